@@ -1,0 +1,833 @@
+/*
+ * The connection engine: joins a network through wpa_cli on the worker
+ * conn_thread, waits for the association by polling the supplicant's status
+ * once a second, and keeps the network in the supplicant's configuration.
+ * The addressing phase that follows is in wifi_addr.cpp.
+ *
+ * Values from outside reach the tools in one of two forms only: the network
+ * name and the password as one argument of their own (no shell), everything
+ * else (interface name, network ids, BSSID, addresses) after a check that it
+ * is in a plain form that no shell reads as syntax.
+ *
+ * A new network's credentials are only known to work once the association
+ * completes; older entries of the same name are removed then, not before, so
+ * a mistyped password never costs the working entry.
+ */
+#include <pthread.h>
+#include <signal.h>
+#include <stdio.h>
+#include <string.h>
+
+#include "wifi/wifi_scanner_internal.h"
+
+namespace {
+
+constexpr size_t kWorkerStack = 65536;
+constexpr int32_t kDefaultTimeout = 30;
+constexpr uint32_t kPollMs = 1000;
+constexpr uint32_t kSupplicantStartMs = 1000;
+constexpr uint32_t kSupplicantKillMs = 1000;
+constexpr uint32_t kSupplicantRestartMs = 2000;
+/* Polls without a handshake that a DISCONNECTED state is tolerated. */
+constexpr int32_t kDisconnectedGrace = 6;
+constexpr size_t kPasswordMax = 63;
+constexpr size_t kCommandLen = 512;
+constexpr size_t kStatusLineLen = 256;
+constexpr size_t kListCmdLen = 256;
+constexpr size_t kListLineLen = 256;
+constexpr size_t kLogTextLen = 160;
+
+const char *const kConnecting = "Connecting...";
+
+wifi_conn_info_t conn_info;
+wifi_conn_params_t conn_params;
+int32_t conn_reconnect;
+char conn_saved_net_id[8];
+pthread_mutex_t conn_mutex = PTHREAD_MUTEX_INITIALIZER;
+int32_t conn_running;
+/* Set by wifi_scanner_disconnect while a worker runs: the worker stops and
+ * writes nothing more. */
+int32_t conn_cancel;
+/* Process group of the DHCP client the worker runs, 0 when none. */
+pid_t dhcp_pgid;
+/* The copy wifi_scanner_get_conn_info hands out (GUI thread only). */
+wifi_conn_info_t conn_info_copy;
+
+/* One run of the worker: its copy of the request and what it has done. */
+struct conn_job {
+    wifi_conn_params_t req;
+    char ifname[WIFI_IFNAME_MAX + 1];
+    int32_t timeout;
+    int32_t reconnect;
+    char net_id[WIFI_NET_ID_MAX + 1];
+    bool added;       /* the network was added in this run */
+    bool associated;  /* the supplicant reported COMPLETED */
+};
+
+enum poll_outcome { POLL_NEXT, POLL_SUCCESS, POLL_FAILURE, POLL_TIMEOUT };
+
+struct sec_settings {
+    const char *settings[3];
+};
+
+void copy_text(char *dst, size_t cap, const char *src)
+{
+    snprintf(dst, cap, "%s", src);
+}
+
+/* A caller's fixed text field that may lack its terminator, cut to len. */
+void copy_field(char *dst, size_t cap, const char *src, size_t len)
+{
+    snprintf(dst, cap, "%.*s", (int)len, src);
+}
+
+const char *shown(const char *text, char *out)
+{
+    return wifi_log_text(text, out, kLogTextLen);
+}
+
+void finish_worker(void)
+{
+    pthread_mutex_lock(&conn_mutex);
+    conn_running = 0;
+    conn_cancel = 0;
+    pthread_mutex_unlock(&conn_mutex);
+}
+
+/* --- Request checks ------------------------------------------------------- */
+
+void copy_request(wifi_conn_params_t *dst, const wifi_conn_params_t *src)
+{
+    *dst = *src;
+    copy_field(dst->ssid, sizeof(dst->ssid), src->ssid, WIFI_SSID_MAX);
+    copy_field(dst->password, sizeof(dst->password), src->password, kPasswordMax);
+    copy_field(dst->bssid, sizeof(dst->bssid), src->bssid, sizeof(src->bssid) - 1);
+    copy_field(dst->static_ip, sizeof(dst->static_ip), src->static_ip, sizeof(src->static_ip) - 1);
+    copy_field(dst->gateway, sizeof(dst->gateway), src->gateway, sizeof(src->gateway) - 1);
+    copy_field(dst->netmask, sizeof(dst->netmask), src->netmask, sizeof(src->netmask) - 1);
+    copy_field(dst->dns, sizeof(dst->dns), src->dns, sizeof(src->dns) - 1);
+}
+
+bool empty_or(const char *text, int (*valid)(const char *))
+{
+    return text[0] == '\0' || valid(text);
+}
+
+/* The reason a request cannot be carried out safely, or NULL. */
+const char *request_refusal(const wifi_conn_params_t *req)
+{
+    if (!empty_or(req->bssid, wifi_valid_bssid)) {
+        return "Error: invalid BSSID";
+    }
+    if (!empty_or(req->static_ip, wifi_valid_ipv4) || !empty_or(req->gateway, wifi_valid_ipv4) ||
+        !empty_or(req->netmask, wifi_valid_netmask) || !empty_or(req->dns, wifi_valid_ipv4)) {
+        return "Error: invalid static IP settings";
+    }
+    return NULL;
+}
+
+int32_t effective_timeout(int32_t timeout)
+{
+    return timeout > 0 ? timeout : kDefaultTimeout;
+}
+
+/* --- Worker helpers ------------------------------------------------------- */
+
+char *wpa(const conn_job *job, const char *command)
+{
+    return shell_getline_fmt("wpa_cli -i %s %s 2>/dev/null", job->ifname, command);
+}
+
+char *wpa_net(const conn_job *job, const char *verb, const char *id)
+{
+    return shell_getline_fmt("wpa_cli -i %s %s %s 2>/dev/null", job->ifname, verb, id);
+}
+
+/* set_network with a value from outside: quoted for wpa_cli, which takes it
+ * as text, and handed over as one argument that no shell reads. */
+void set_network_quoted(const conn_job *job, const char *field, const char *value)
+{
+    char quoted[WIFI_SSID_MAX + kPasswordMax];
+    snprintf(quoted, sizeof(quoted), "\"%s\"", value);
+    const char *const argv[] = {"wpa_cli", "-i", job->ifname, "set_network", job->net_id, field, quoted, NULL};
+    argv_getline(argv);
+}
+
+void set_error(const char *log_line, const char *status)
+{
+    printf("[WiFi-CONN] %s\n", log_line);
+    conn_set_status(status);
+}
+
+void remove_added_network(const conn_job *job)
+{
+    wpa_net(job, "remove_network", job->net_id);
+    wpa(job, "save_config");
+}
+
+/* A run stopped by wifi_scanner_disconnect leaves no untried network behind
+ * in the supplicant. */
+void abandon(const conn_job *job)
+{
+    char text[kLogTextLen];
+    printf("[WiFi-CONN] stopped: disconnected while connecting to \"%s\"\n", shown(job->req.ssid, text));
+    if (job->added && !job->associated) {
+        wpa_net(job, "remove_network", job->net_id);
+    }
+}
+
+/* --- Steps ---------------------------------------------------------------- */
+
+/* Steps 3 to 6: the control tool and a supplicant that answers. */
+bool supplicant_ready(const conn_job *job)
+{
+    if (!shell_search("which wpa_cli 2>/dev/null", "wpa_cli")) {
+        set_error("ERROR: wpa_cli not found", "Error: wpa_cli not found");
+        return false;
+    }
+    const char *conf = wifi_path(WIFI_PATH_SUPPLICANT_CONF);
+    if (shell_getline("pidof wpa_supplicant 2>/dev/null")[0] == '\0') {
+        printf("[WiFi-CONN] wpa_supplicant not running, starting...\n");
+        shell_getline_fmt("wpa_supplicant -B -i %s -c %s 2>/dev/null", job->ifname, conf);
+        wifi_sleep_ms(kSupplicantStartMs);
+    }
+    char ping[kCommandLen];
+    snprintf(ping, sizeof(ping), "wpa_cli -i %s ping 2>/dev/null", job->ifname);
+    if (shell_search(ping, "PONG")) {
+        printf("[WiFi-CONN] wpa_cli -i %s OK\n", job->ifname);
+        return true;
+    }
+    printf("[WiFi-CONN] wpa_cli -i %s not responding, restarting wpa_supplicant...\n", job->ifname);
+    shell_getline("killall wpa_supplicant 2>/dev/null");
+    wifi_sleep_ms(kSupplicantKillMs);
+    char test[kCommandLen];
+    snprintf(test, sizeof(test), "test -f %s 2>/dev/null", conf);
+    if (!shell_succeeds(test)) {
+        shell_getline_fmt("echo 'ctrl_interface=/var/run/wpa_supplicant' > %s 2>/dev/null", conf);
+        shell_getline_fmt("echo 'update_config=1' >> %s 2>/dev/null", conf);
+    }
+    shell_getline_fmt("ip link set %s up 2>/dev/null", job->ifname);
+    shell_getline_fmt("wpa_supplicant -B -i %s -c %s 2>/dev/null", job->ifname, conf);
+    wifi_sleep_ms(kSupplicantRestartMs);
+    if (!shell_search(ping, "PONG")) {
+        set_error("ERROR: wpa_supplicant still not responding", "Error: wpa_supplicant not available");
+        return false;
+    }
+    printf("[WiFi-CONN] wpa_supplicant restarted OK\n");
+    return true;
+}
+
+/* Step 10: a new network entry. Only a reply of digits is an id ("FAIL" is
+ * not). */
+bool add_network(conn_job *job)
+{
+    printf("[WiFi-CONN] step2: add_network\n");
+    char reply[16] = "";
+    sscanf(wpa(job, "add_network"), "%15s", reply);
+    if (!wifi_valid_net_id(reply)) {
+        set_error("ERROR: add_network failed", "Error: add_network failed");
+        return false;
+    }
+    copy_text(job->net_id, sizeof(job->net_id), reply);
+    job->added = true;
+    printf("[WiFi-CONN]   net_id=%s\n", job->net_id);
+    return true;
+}
+
+/* Step 11: name, hidden probing and the access point. */
+void set_name(const conn_job *job)
+{
+    char text[kLogTextLen];
+    printf("[WiFi-CONN] step3: set_network ssid=\"%s\"\n", shown(job->req.ssid, text));
+    set_network_quoted(job, "ssid", job->req.ssid);
+    if (job->req.hidden != 0) {
+        printf("[WiFi-CONN] step3b: scan_ssid=1 (hidden network)\n");
+        shell_getline_fmt("wpa_cli -i %s set_network %s scan_ssid 1 2>/dev/null", job->ifname, job->net_id);
+    }
+    if (job->req.bssid[0] != '\0') {
+        printf("[WiFi-CONN] step3c: bssid=%s\n", job->req.bssid);
+        shell_getline_fmt("wpa_cli -i %s set_network %s bssid %s 2>/dev/null", job->ifname, job->net_id,
+                          job->req.bssid);
+    }
+}
+
+sec_settings settings_for(int32_t sec)
+{
+    switch (sec) {
+    case WIFI_SEC_OPEN:
+        return {{"key_mgmt NONE", NULL, NULL}};
+    case WIFI_SEC_WPA:
+        return {{"key_mgmt WPA-PSK", "proto WPA", "pairwise TKIP"}};
+    case WIFI_SEC_WPA2:
+        return {{"key_mgmt WPA-PSK", "proto RSN", "pairwise CCMP"}};
+    case WIFI_SEC_WPA3:
+        return {{"key_mgmt SAE", "proto RSN", "pairwise CCMP"}};
+    case WIFI_SEC_WPA2_WPA3:
+        return {{"key_mgmt WPA-PSK SAE", "proto RSN", "pairwise CCMP"}};
+    default:
+        return {{"key_mgmt WPA-PSK", "proto WPA RSN", "pairwise TKIP CCMP"}};
+    }
+}
+
+/* "wpa_cli -i IF set_network ID SETTING", its error output left to ours. */
+void set_network_plain(const conn_job *job, const char *setting, const char *log_format)
+{
+    char command[kCommandLen];
+    snprintf(command, sizeof(command), "wpa_cli -i %s set_network %s %s", job->ifname, job->net_id, setting);
+    printf(log_format, command);
+    shell_getline(command);
+}
+
+void set_wep(const conn_job *job)
+{
+    printf("[WiFi-CONN] step4: WEP key (len=%zu)\n", strlen(job->req.password));
+    set_network_plain(job, "auth_alg OPEN", "[WiFi-CONN]   %s\n");
+    set_network_plain(job, "key_mgmt NONE", "[WiFi-CONN]   %s\n");
+    set_network_quoted(job, "wep_key0", job->req.password);
+    shell_getline_fmt("wpa_cli -i %s set_network %s wep_tx_keyidx 0 2>/dev/null", job->ifname, job->net_id);
+}
+
+/* Steps 12 and 13. The password itself is never logged, only its length. */
+void set_security(const conn_job *job)
+{
+    if (job->req.password[0] == '\0') {
+        printf("[WiFi-CONN] step4: key_mgmt=NONE (open network)\n");
+        shell_getline_fmt("wpa_cli -i %s set_network %s key_mgmt NONE 2>/dev/null", job->ifname, job->net_id);
+        return;
+    }
+    if (job->req.sec == WIFI_SEC_WEP) {
+        set_wep(job);
+        return;
+    }
+    static const char *const kLogFormats[] = {
+        "[WiFi-CONN] step4a: %s\n",
+        "[WiFi-CONN] step4b: %s\n",
+        "[WiFi-CONN] step4c: %s\n",
+    };
+    sec_settings sec = settings_for(job->req.sec);
+    for (size_t i = 0; i < 3 && sec.settings[i] != NULL; i++) {
+        set_network_plain(job, sec.settings[i], kLogFormats[i]);
+    }
+    if (job->req.sec == WIFI_SEC_WPA3) {
+        printf("[WiFi-CONN] step4e: ieee80211w=2 (PMF required for WPA3)\n");
+        shell_getline_fmt("wpa_cli -i %s set_network %s ieee80211w 2 2>/dev/null", job->ifname, job->net_id);
+    }
+    printf("[WiFi-CONN] step4f: set_network psk=**** (len=%zu)\n", strlen(job->req.password));
+    set_network_quoted(job, "psk", job->req.password);
+}
+
+/* Steps 10 to 14 for a network not kept yet; false when the run ends. */
+bool configure_new_network(conn_job *job)
+{
+    if (!add_network(job)) {
+        return false;
+    }
+    set_name(job);
+    set_security(job);
+    if (conn_stopped()) {
+        return false;
+    }
+    printf("[WiFi-CONN] step5: enable_network + select_network\n");
+    wpa_net(job, "enable_network", job->net_id);
+    wpa_net(job, "select_network", job->net_id);
+    printf("[WiFi-CONN] step6: reassociate\n");
+    wpa(job, "reassociate");
+    return true;
+}
+
+void select_saved_network(conn_job *job, const char *saved_id)
+{
+    printf("[WiFi-CONN] reconnect: select_network %s (saved)\n", saved_id);
+    wpa_net(job, "select_network", saved_id);
+    wpa(job, "reassociate");
+    copy_text(job->net_id, sizeof(job->net_id), saved_id);
+}
+
+/* --- Polling -------------------------------------------------------------- */
+
+struct poll_state {
+    int32_t t;
+    int handshake;
+    char last_state[64];
+    char state[64];   /* this poll's */
+    const char *reason;
+};
+
+void store_bssid(wifi_conn_info_t *info, void *ctx)
+{
+    copy_text(info->bssid, sizeof(info->bssid), static_cast<const char *>(ctx));
+}
+
+void read_status(const conn_job *job, wifi_status_poll_t *poll)
+{
+    memset(poll, 0, sizeof(*poll));
+    char command[kCommandLen];
+    snprintf(command, sizeof(command), "wpa_cli -i %s status 2>/dev/null", job->ifname);
+    cmd_pipe_t pipe;
+    if (cmd_open(&pipe, command, WIFI_CMD_TIMEOUT_MS) != 0) {
+        return;
+    }
+    char line[kStatusLineLen];
+    while (wifi_read_line(&pipe, line, sizeof(line))) {
+        wifi_parse_status_line(line, poll);
+    }
+    cmd_close(&pipe);
+}
+
+bool state_is(const char *state, const char *const names[], size_t count)
+{
+    for (size_t i = 0; i < count; i++) {
+        if (strcmp(state, names[i]) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+poll_outcome judge(const conn_job *job, poll_state *ps, const wifi_status_poll_t *poll)
+{
+    static const char *const kLostStates[] = {"DISCONNECTED", "SCANNING", "INACTIVE", "INTERFACE_DISABLED"};
+    const char *state = ps->state;
+    if (strcmp(state, "WRONG_KEY") == 0 || strstr(state, "AUTH_FAILED") != NULL) {
+        ps->reason = ps->handshake ? "Wrong password" : "Auth failed";
+        return POLL_FAILURE;
+    }
+    if (ps->handshake && state_is(state, kLostStates, sizeof(kLostStates) / sizeof(kLostStates[0]))) {
+        ps->reason = "Wrong password";
+        return POLL_FAILURE;
+    }
+    if (!ps->handshake && ps->t > kDisconnectedGrace && strcmp(state, "DISCONNECTED") == 0) {
+        ps->reason = "Auth failed";
+        return POLL_FAILURE;
+    }
+    if (poll->completed) {
+        return POLL_SUCCESS;
+    }
+    return ps->t == job->timeout ? POLL_TIMEOUT : POLL_NEXT;
+}
+
+/* One poll: sleep, read the status, log a changed state, keep the BSSID. */
+poll_outcome poll_once(const conn_job *job, poll_state *ps)
+{
+    ps->t++;
+    wifi_sleep_ms(kPollMs);
+    wifi_status_poll_t poll;
+    read_status(job, &poll);
+    ps->handshake |= poll.handshake;
+    copy_text(ps->state, sizeof(ps->state), poll.state);
+    if (strcmp(ps->state, ps->last_state) != 0) {
+        char text[kLogTextLen];
+        printf("[WiFi-CONN]   t=%ds wpa_state=%s%s\n", (int)ps->t, shown(ps->state, text),
+               ps->handshake ? " (handshake seen)" : "");
+        copy_text(ps->last_state, sizeof(ps->last_state), ps->state);
+    }
+    if (poll.bssid[0] != '\0') {
+        conn_edit(store_bssid, poll.bssid);
+    }
+    return judge(job, ps, &poll);
+}
+
+/* Old entries of the same name, now that the new one has proved itself. */
+void remove_old_entries(const conn_job *job)
+{
+    char command[kListCmdLen];
+    snprintf(command, sizeof(command), "wpa_cli -i %s list_networks 2>/dev/null", job->ifname);
+    cmd_pipe_t pipe;
+    if (cmd_open(&pipe, command, WIFI_CMD_TIMEOUT_MS) != 0) {
+        return;
+    }
+    char line[kListLineLen];
+    char id[WIFI_NET_ID_MAX + 1];
+    char name[WIFI_SSID_MAX + 1];
+    char text[kLogTextLen];
+    while (wifi_read_line(&pipe, line, sizeof(line))) {
+        if (wifi_parse_net_line(line, id, name) && strcmp(name, job->req.ssid) == 0 &&
+            strcmp(id, job->net_id) != 0) {
+            printf("[WiFi-CONN] removing old network %s (\"%s\")\n", id, shown(name, text));
+            wpa_net(job, "remove_network", id);
+        }
+    }
+    cmd_close(&pipe);
+}
+
+void on_failure(const conn_job *job, const poll_state *ps)
+{
+    char text[kLogTextLen];
+    printf("[WiFi-CONN] FAIL: %s (wpa_state=%s, handshake=%d)\n", ps->reason, shown(ps->state, text),
+           ps->handshake);
+    conn_set_status(ps->reason);
+    if (job->added) {
+        remove_added_network(job);
+    }
+}
+
+void on_timeout(const conn_job *job, const poll_state *ps)
+{
+    char text[kLogTextLen];
+    printf("[WiFi-CONN] TIMEOUT after %ds, last_state=%s\n", (int)job->timeout, shown(ps->last_state, text));
+    if (job->added) {
+        printf("[WiFi-CONN] removing failed network %s\n", job->net_id);
+        remove_added_network(job);
+    }
+    conn_set_status("Connection timeout");
+}
+
+/* Step 15 and what follows; false when the run was stopped. */
+bool poll_association(conn_job *job)
+{
+    printf("[WiFi-CONN] step7: polling wpa_cli status (timeout=%ds)...\n", (int)job->timeout);
+    poll_state ps = {};
+    for (;;) {
+        if (conn_stopped()) {
+            return false;
+        }
+        poll_outcome outcome = poll_once(job, &ps);
+        if (conn_stopped()) {
+            return false;
+        }
+        switch (outcome) {
+        case POLL_NEXT:
+            continue;
+        case POLL_FAILURE:
+            on_failure(job, &ps);
+            return true;
+        case POLL_TIMEOUT:
+            on_timeout(job, &ps);
+            return true;
+        case POLL_SUCCESS:
+            break;
+        }
+        break;
+    }
+    job->associated = true;
+    printf("[WiFi-CONN] SUCCESS: wpa_state=COMPLETED at t=%ds\n", (int)ps.t);
+    if (job->added) {
+        remove_old_entries(job);
+    }
+    wpa(job, "save_config");
+    printf("[WiFi-CONN] config saved for auto-connect\n");
+    if (conn_stopped()) {
+        return false;
+    }
+    wifi_addressing(&job->req, job->ifname);
+    return !conn_stopped();
+}
+
+void write_status(wifi_conn_info_t *info, void *ctx)
+{
+    copy_text(info->status, sizeof(info->status), static_cast<const char *>(ctx));
+}
+
+void start_record(wifi_conn_info_t *info, void *ctx)
+{
+    info->connected = 0;
+    copy_text(info->status, sizeof(info->status), kConnecting);
+    copy_text(info->ssid, sizeof(info->ssid), static_cast<const char *>(ctx));
+    info->bssid[0] = '\0';
+}
+
+/* The run after the request was taken; false when it was stopped. */
+bool run_job(conn_job *job, const char *saved_id)
+{
+    char text[kLogTextLen];
+    printf("[WiFi-CONN] connecting to SSID=\"%s\" sec=%d hidden=%d timeout=%ds reconnect=%d\n",
+           shown(job->req.ssid, text), (int)job->req.sec, (int)job->req.hidden, (int)job->timeout,
+           (int)job->reconnect);
+    if (conn_edit(start_record, job->req.ssid) != 0) {
+        return false;
+    }
+    if (wifi_if_copy(job->ifname) != 0) {
+        set_error("ERROR: the interface name is not a plain name", "Error: invalid interface name");
+        return true;
+    }
+    if (!supplicant_ready(job) || conn_stopped()) {
+        return !conn_stopped();
+    }
+    printf("[WiFi-CONN] step1: disconnect any existing\n");
+    wpa(job, "disconnect");
+    if (conn_stopped()) {
+        return false;
+    }
+    if (job->reconnect && saved_id[0] != '\0') {
+        select_saved_network(job, saved_id);
+    } else if (!configure_new_network(job)) {
+        return !conn_stopped();
+    }
+    return poll_association(job);
+}
+
+void *conn_thread(void *arg)
+{
+    (void)arg;
+    wifi_worker_limits();
+    conn_job job = {};
+    char saved_id[WIFI_NET_ID_MAX + 1];
+    pthread_mutex_lock(&conn_mutex);
+    job.req = conn_params;
+    job.timeout = effective_timeout(conn_params.timeout);
+    job.reconnect = conn_reconnect;
+    copy_text(saved_id, sizeof(saved_id), conn_saved_net_id);
+    conn_reconnect = 0;
+    conn_saved_net_id[0] = '\0';
+    pthread_mutex_unlock(&conn_mutex);
+
+    if (!run_job(&job, saved_id)) {
+        abandon(&job);
+    }
+    finish_worker();
+    return NULL;
+}
+
+/* Starts conn_thread unless one runs. */
+void start_worker(const char *ssid, size_t password_len, int32_t sec)
+{
+    pthread_mutex_lock(&conn_mutex);
+    bool busy = conn_running != 0;
+    conn_running = 1;
+    pthread_mutex_unlock(&conn_mutex);
+    if (busy) {
+        return;
+    }
+    char text[kLogTextLen];
+    printf("[WiFi-CONN] trigger_connect: SSID=\"%s\" pwd_len=%zu sec=%d\n", shown(ssid, text), password_len,
+           (int)sec);
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setstacksize(&attr, kWorkerStack);
+    pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED);
+    pthread_t tid;
+    if (pthread_create(&tid, &attr, conn_thread, NULL) != 0) {
+        printf("[WiFi-CONN] ERROR: connection worker could not be started\n");
+        pthread_mutex_lock(&conn_mutex);
+        conn_running = 0;
+        copy_text(conn_info.status, sizeof(conn_info.status), "Error: connection could not be started");
+        pthread_mutex_unlock(&conn_mutex);
+    }
+    pthread_attr_destroy(&attr);
+}
+
+bool worker_running(void)
+{
+    pthread_mutex_lock(&conn_mutex);
+    bool running = conn_running != 0;
+    pthread_mutex_unlock(&conn_mutex);
+    return running;
+}
+
+/* A new record for a request: its name and first status. */
+void reset_record(const char *ssid, const char *status)
+{
+    memset(&conn_info, 0, sizeof(conn_info));
+    copy_text(conn_info.ssid, sizeof(conn_info.ssid), ssid);
+    copy_text(conn_info.status, sizeof(conn_info.status), status);
+    conn_cancel = 0;
+}
+
+/* The id of the first kept network of this name; false when there is none
+ * or the list cannot be read. */
+bool find_saved_id(const char *ssid, char id[WIFI_NET_ID_MAX + 1])
+{
+    char ifname[WIFI_IFNAME_MAX + 1];
+    if (wifi_if_copy(ifname) != 0) {
+        return false;
+    }
+    char command[kListCmdLen];
+    snprintf(command, sizeof(command), "wpa_cli -i %s list_networks 2>/dev/null", ifname);
+    cmd_pipe_t pipe;
+    if (cmd_open(&pipe, command, WIFI_GUI_CMD_TIMEOUT_MS) != 0) {
+        return false;
+    }
+    char line[kListLineLen];
+    char name[WIFI_SSID_MAX + 1];
+    bool found = false;
+    wifi_read_line(&pipe, line, sizeof(line));
+    while (!found && wifi_read_line(&pipe, line, sizeof(line))) {
+        found = wifi_parse_net_line(line, id, name) && strcmp(name, ssid) == 0;
+    }
+    cmd_close(&pipe);
+    return found;
+}
+
+}  // namespace
+
+/* --- The worker's access to the record ------------------------------------ */
+
+int conn_stopped(void)
+{
+    pthread_mutex_lock(&conn_mutex);
+    int stopped = conn_cancel;
+    pthread_mutex_unlock(&conn_mutex);
+    return stopped;
+}
+
+int conn_edit(conn_edit_fn_t edit, void *ctx)
+{
+    pthread_mutex_lock(&conn_mutex);
+    int stopped = conn_cancel;
+    if (!stopped) {
+        edit(&conn_info, ctx);
+    }
+    pthread_mutex_unlock(&conn_mutex);
+    return stopped ? -1 : 0;
+}
+
+int conn_set_status(const char *status)
+{
+    return conn_edit(write_status, const_cast<char *>(status));
+}
+
+int conn_track_client(pid_t pgid)
+{
+    pthread_mutex_lock(&conn_mutex);
+    int stopped = conn_cancel;
+    dhcp_pgid = stopped ? 0 : pgid;
+    pthread_mutex_unlock(&conn_mutex);
+    return stopped ? -1 : 0;
+}
+
+void conn_untrack_client(void)
+{
+    pthread_mutex_lock(&conn_mutex);
+    dhcp_pgid = 0;
+    pthread_mutex_unlock(&conn_mutex);
+}
+
+/* --- Interface ------------------------------------------------------------ */
+
+void wifi_scanner_connect(const char *ssid, const char *password)
+{
+    if (ssid == NULL || ssid[0] == '\0') {
+        return;
+    }
+    wifi_conn_params_t req;
+    memset(&req, 0, sizeof(req));
+    copy_field(req.ssid, sizeof(req.ssid), ssid, WIFI_SSID_MAX);
+    bool open = password == NULL || password[0] == '\0';
+    if (!open) {
+        copy_field(req.password, sizeof(req.password), password, kPasswordMax);
+    }
+    req.sec = open ? WIFI_SEC_OPEN : WIFI_SEC_AUTO;
+    req.timeout = kDefaultTimeout;
+    wifi_scanner_connect_ex(&req);
+}
+
+void wifi_scanner_connect_ex(const wifi_conn_params_t *params)
+{
+    if (params == NULL || params->ssid[0] == '\0' || worker_running()) {
+        return;
+    }
+    wifi_conn_params_t req;
+    copy_request(&req, params);
+    const char *refusal = request_refusal(&req);
+    pthread_mutex_lock(&conn_mutex);
+    conn_params = req;
+    conn_reconnect = 0;
+    conn_saved_net_id[0] = '\0';
+    reset_record(req.ssid, refusal != NULL ? refusal : kConnecting);
+    pthread_mutex_unlock(&conn_mutex);
+
+    char text[kLogTextLen];
+    printf("[WiFi-CONN] connect_ex: SSID=\"%s\" sec=%d hidden=%d bssid=%s static_ip=%s timeout=%d\n",
+           shown(req.ssid, text), (int)req.sec, (int)req.hidden, req.bssid[0] != '\0' ? req.bssid : "(any)",
+           req.static_ip[0] != '\0' ? req.static_ip : "(DHCP)", (int)effective_timeout(req.timeout));
+    if (refusal != NULL) {
+        printf("[WiFi-CONN] connect_ex: refused: %s\n", refusal);
+        return;
+    }
+    start_worker(req.ssid, strlen(req.password), req.sec);
+}
+
+void wifi_scanner_connect_saved(const char *ssid)
+{
+    if (ssid == NULL || ssid[0] == '\0' || worker_running()) {
+        return;
+    }
+    char text[kLogTextLen];
+    pthread_mutex_lock(&conn_mutex);
+    bool current = conn_info.connected == 1 && strcmp(conn_info.ssid, ssid) == 0;
+    pthread_mutex_unlock(&conn_mutex);
+    if (current) {
+        printf("[WiFi-CONN] connect_saved: already connected to \"%s\", skip\n", shown(ssid, text));
+        return;
+    }
+    char id[WIFI_NET_ID_MAX + 1];
+    if (!find_saved_id(ssid, id)) {
+        printf("[WiFi-CONN] connect_saved: \"%s\" not found in saved networks\n", shown(ssid, text));
+        return;
+    }
+    printf("[WiFi-CONN] connect_saved: SSID=\"%s\" net_id=%s (select existing)\n", shown(ssid, text), id);
+    pthread_mutex_lock(&conn_mutex);
+    copy_text(conn_saved_net_id, sizeof(conn_saved_net_id), id);
+    memset(&conn_params, 0, sizeof(conn_params));
+    copy_field(conn_params.ssid, sizeof(conn_params.ssid), ssid, WIFI_SSID_MAX);
+    conn_params.timeout = kDefaultTimeout;
+    conn_reconnect = 1;
+    reset_record(conn_params.ssid, kConnecting);
+    pthread_mutex_unlock(&conn_mutex);
+    start_worker(ssid, 0, WIFI_SEC_AUTO);
+}
+
+void wifi_scanner_disconnect(void)
+{
+    printf("[WiFi-CONN] disconnect\n");
+    /* First stop a running worker, so that it starts nothing more. */
+    pthread_mutex_lock(&conn_mutex);
+    if (conn_running != 0) {
+        conn_cancel = 1;
+    }
+    if (dhcp_pgid > 0) {
+        killpg(dhcp_pgid, SIGTERM);
+    }
+    pthread_mutex_unlock(&conn_mutex);
+
+    char ifname[WIFI_IFNAME_MAX + 1];
+    if (wifi_if_copy(ifname) == 0) {
+        shell_getline_fmt("wpa_cli -i %s disconnect 2>/dev/null", ifname);
+    }
+    pthread_mutex_lock(&conn_mutex);
+    conn_info.connected = 0;
+    conn_info.ip[0] = '\0';
+    conn_info.gateway[0] = '\0';
+    conn_info.ssid[0] = '\0';
+    conn_info.bssid[0] = '\0';
+    copy_text(conn_info.status, sizeof(conn_info.status), "Disconnected");
+    pthread_mutex_unlock(&conn_mutex);
+}
+
+const wifi_conn_info_t *wifi_scanner_get_conn_info(void)
+{
+    pthread_mutex_lock(&conn_mutex);
+    conn_info_copy = conn_info;
+    pthread_mutex_unlock(&conn_mutex);
+    return &conn_info_copy;
+}
+
+int32_t wifi_scanner_is_connected(void)
+{
+    pthread_mutex_lock(&conn_mutex);
+    int32_t connected = conn_info.connected;
+    pthread_mutex_unlock(&conn_mutex);
+    return connected;
+}
+
+int wifi_scanner_is_conn_done(void)
+{
+    return worker_running() ? 0 : 1;
+}
+
+int wifi_scanner_get_conn_result(char *ip, char *gateway, char *netmask, char *dns)
+{
+    pthread_mutex_lock(&conn_mutex);
+    int ok = conn_info.connected == 1 && conn_info.ip[0] != '\0';
+    if (ok) {
+        char *const out[] = {ip, gateway, netmask, dns};
+        const char *const in[] = {conn_info.ip, conn_info.gateway, conn_info.netmask, conn_info.dns};
+        for (size_t i = 0; i < 4; i++) {
+            if (out[i] != NULL) {
+                copy_field(out[i], 16, in[i], 15);
+            }
+        }
+    }
+    pthread_mutex_unlock(&conn_mutex);
+    return ok;
+}
