@@ -31,28 +31,28 @@ void lv_style_init(lv_style_t * style)
 
 void lv_style_reset(lv_style_t * style)
 {
-    if(style->prop_cnt != kConstStyle) lv_free(style->values_and_props);
+    if (style->prop_cnt != kConstStyle) lv_free(style->values_and_props);
     lv_style_init(style);
 }
 
 void lv_style_copy(lv_style_t * dst, const lv_style_t * src)
 {
-    if(dst == src) return;
+    if (dst == src) return;
     lv_style_reset(dst);
-    for(uint8_t i = 0; i < src->prop_cnt; i++) {
+    for (uint8_t i = 0; i < src->prop_cnt; i++) {
         lv_style_set_prop(dst, props_of(src)[i].prop, props_of(src)[i].value);
     }
 }
 
 bool lv_style_remove_prop(lv_style_t * style, lv_style_prop_t prop)
 {
-    if(style->prop_cnt == kConstStyle) return false;
+    if (style->prop_cnt == kConstStyle) return false;
     PropValue * p = props_of(style);
-    for(uint8_t i = 0; i < style->prop_cnt; i++) {
-        if(p[i].prop != prop) continue;
+    for (uint8_t i = 0; i < style->prop_cnt; i++) {
+        if (p[i].prop != prop) continue;
         std::memmove(&p[i], &p[i + 1], sizeof(PropValue) * (style->prop_cnt - i - 1));
         style->prop_cnt--;
-        if(style->prop_cnt == 0) {
+        if (style->prop_cnt == 0) {
             lv_free(style->values_and_props);
             style->values_and_props = nullptr;
         }
@@ -63,18 +63,18 @@ bool lv_style_remove_prop(lv_style_t * style, lv_style_prop_t prop)
 
 void lv_style_set_prop(lv_style_t * style, lv_style_prop_t prop, lv_style_value_t value)
 {
-    if(style->prop_cnt == kConstStyle || prop == LV_STYLE_PROP_INV) return;
+    if (style->prop_cnt == kConstStyle || prop == LV_STYLE_PROP_INV) return;
     PropValue * p = props_of(style);
-    for(uint8_t i = 0; i < style->prop_cnt; i++) {
-        if(p[i].prop == prop) {
+    for (uint8_t i = 0; i < style->prop_cnt; i++) {
+        if (p[i].prop == prop) {
             p[i].value = value;
             return;
         }
     }
-    if(style->prop_cnt == kConstStyle - 1) return;
+    if (style->prop_cnt == kConstStyle - 1) return;
     void * grown = lv_realloc(style->values_and_props, sizeof(PropValue) * (style->prop_cnt + 1U));
     LV_ASSERT_MALLOC(grown);
-    if(grown == nullptr) return;
+    if (grown == nullptr) return;
     style->values_and_props = grown;
     PropValue * n = &props_of(style)[style->prop_cnt];
     std::memset(n, 0, sizeof(*n));
@@ -85,10 +85,10 @@ void lv_style_set_prop(lv_style_t * style, lv_style_prop_t prop, lv_style_value_
 
 lv_style_res_t lv_style_get_prop(const lv_style_t * style, lv_style_prop_t prop, lv_style_value_t * value)
 {
-    if(style->prop_cnt == kConstStyle) return LV_STYLE_RES_NOT_FOUND;
+    if (style->prop_cnt == kConstStyle) return LV_STYLE_RES_NOT_FOUND;
     const PropValue * p = props_of(style);
-    for(uint8_t i = 0; i < style->prop_cnt; i++) {
-        if(p[i].prop == prop) {
+    for (uint8_t i = 0; i < style->prop_cnt; i++) {
+        if (p[i].prop == prop) {
             *value = p[i].value;
             return LV_STYLE_RES_FOUND;
         }

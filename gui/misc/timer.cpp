@@ -15,7 +15,7 @@ struct TimerState {
     std::vector<std::unique_ptr<lv_timer_t>> timers;  // front = newest
     bool enabled = true;
     bool running = false;
-    bool list_changed = false;       // a callback created or deleted a timer
+    bool list_changed = false;  // a callback created or deleted a timer
     lv_timer_t * deleted_running = nullptr;
     lv_timer_t * running_timer = nullptr;
     uint32_t handler_prev_call = 0;
@@ -40,8 +40,8 @@ void remove_timer(lv_timer_t * timer)
 {
     auto & list = state.timers;
     auto it = std::find_if(list.begin(), list.end(), [timer](const auto & p) { return p.get() == timer; });
-    if(it == list.end()) return;
-    if(timer == state.running_timer) state.deleted_running = timer;
+    if (it == list.end()) return;
+    if (timer == state.running_timer) state.deleted_running = timer;
     list.erase(it);
     state.list_changed = true;
 }
@@ -49,15 +49,15 @@ void remove_timer(lv_timer_t * timer)
 // Runs one timer if it is due; true when the timer list changed meanwhile.
 bool exec(lv_timer_t * t)
 {
-    if(t->paused || time_remaining(t) != 0) return false;
-    if(t->repeat_count > 0) t->repeat_count--;
+    if (t->paused || time_remaining(t) != 0) return false;
+    if (t->repeat_count > 0) t->repeat_count--;
     t->last_run = lv_tick_get();
     state.running_timer = t;
     state.deleted_running = nullptr;
-    if(t->timer_cb != nullptr) t->timer_cb(t);
+    if (t->timer_cb != nullptr) t->timer_cb(t);
     state.running_timer = nullptr;
-    if(state.deleted_running != t && t->repeat_count == 0) {
-        if(t->auto_delete) {
+    if (state.deleted_running != t && t->repeat_count == 0) {
+        if (t->auto_delete) {
             remove_timer(t);
         } else {
             t->paused = 1;
@@ -69,8 +69,8 @@ bool exec(lv_timer_t * t)
 uint32_t next_due()
 {
     uint32_t next = LV_NO_TIMER_READY;
-    for(const auto & t : state.timers) {
-        if(t->paused) continue;
+    for (const auto & t : state.timers) {
+        if (t->paused) continue;
         next = std::min(next, time_remaining(t.get()));
     }
     return next;
@@ -78,18 +78,18 @@ uint32_t next_due()
 
 void warn_if_tick_stands_still()
 {
-    if(lv_tick_get() != 0) {
+    if (lv_tick_get() != 0) {
         state.zero_tick_calls = 0;
         return;
     }
-    if(++state.zero_tick_calls % kTickWarnEvery == 0) LV_LOG_WARN("It seems lv_tick_inc() is not called.");
+    if (++state.zero_tick_calls % kTickWarnEvery == 0) LV_LOG_WARN("It seems lv_tick_inc() is not called.");
 }
 
 void account_idle(uint32_t start)
 {
     state.busy_time += lv_tick_elaps(start);
     uint32_t period = lv_tick_elaps(state.idle_period_start);
-    if(period >= kIdleMeasurePeriod) {
+    if (period >= kIdleMeasurePeriod) {
         uint32_t busy = std::min(state.busy_time * 100 / period, 100U);
         state.idle_last = 100 - busy;
         state.busy_time = 0;
@@ -124,19 +124,19 @@ extern "C" {
 
 uint32_t lv_timer_handler(void)
 {
-    if(state.running || !state.enabled) return 1;
+    if (state.running || !state.enabled) return 1;
     lv_lock();
     state.running = true;
     warn_if_tick_stands_still();
     uint32_t start = lv_tick_get();
 
     bool restart = true;
-    while(restart) {
+    while (restart) {
         restart = false;
         state.list_changed = false;
         // Index walk: the list may change under a callback, then start over.
-        for(size_t i = 0; i < state.timers.size(); i++) {
-            if(exec(state.timers[i].get())) {
+        for (size_t i = 0; i < state.timers.size(); i++) {
+            if (exec(state.timers[i].get())) {
                 restart = true;
                 break;
             }
@@ -152,14 +152,14 @@ uint32_t lv_timer_handler(void)
 
 uint32_t lv_timer_handler_run_in_period(uint32_t period)
 {
-    if(lv_tick_elaps(state.handler_prev_call) < period) return 1;
+    if (lv_tick_elaps(state.handler_prev_call) < period) return 1;
     state.handler_prev_call = lv_tick_get();
     return lv_timer_handler();
 }
 
 void lv_timer_periodic_handler(void)
 {
-    if(lv_tick_elaps(state.handler_prev_call) >= state.time_until_next) {
+    if (lv_tick_elaps(state.handler_prev_call) >= state.time_until_next) {
         state.handler_prev_call = lv_tick_get();
         lv_timer_handler();
     }
@@ -186,13 +186,13 @@ lv_timer_t * lv_timer_create(lv_timer_cb_t cb, uint32_t period, void * user_data
     lv_timer_t * raw = t.get();
     state.timers.insert(state.timers.begin(), std::move(t));
     state.list_changed = true;
-    if(state.resume_cb != nullptr) state.resume_cb(state.resume_data);
+    if (state.resume_cb != nullptr) state.resume_cb(state.resume_data);
     return raw;
 }
 
 void lv_timer_delete(lv_timer_t * timer)
 {
-    if(timer != nullptr) remove_timer(timer);
+    if (timer != nullptr) remove_timer(timer);
 }
 
 void lv_timer_pause(lv_timer_t * timer)
@@ -203,7 +203,7 @@ void lv_timer_pause(lv_timer_t * timer)
 void lv_timer_resume(lv_timer_t * timer)
 {
     timer->paused = 0;
-    if(state.resume_cb != nullptr) state.resume_cb(state.resume_data);
+    if (state.resume_cb != nullptr) state.resume_cb(state.resume_data);
 }
 
 void lv_timer_set_cb(lv_timer_t * timer, lv_timer_cb_t timer_cb)
@@ -244,7 +244,7 @@ void lv_timer_reset(lv_timer_t * timer)
 void lv_timer_enable(bool en)
 {
     state.enabled = en;
-    if(en && state.resume_cb != nullptr) state.resume_cb(state.resume_data);
+    if (en && state.resume_cb != nullptr) state.resume_cb(state.resume_data);
 }
 
 uint32_t lv_timer_get_idle(void)
@@ -260,9 +260,9 @@ uint32_t lv_timer_get_time_until_next(void)
 lv_timer_t * lv_timer_get_next(lv_timer_t * timer)
 {
     auto & list = state.timers;
-    if(timer == nullptr) return list.empty() ? nullptr : list.front().get();
+    if (timer == nullptr) return list.empty() ? nullptr : list.front().get();
     auto it = std::find_if(list.begin(), list.end(), [timer](const auto & p) { return p.get() == timer; });
-    if(it == list.end() || ++it == list.end()) return nullptr;
+    if (it == list.end() || ++it == list.end()) return nullptr;
     return it->get();
 }
 
