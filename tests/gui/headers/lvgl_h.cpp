@@ -1,0 +1,2 @@
+// Preprocessed, not compiled: what lvgl.h declares, for namecheck.
+#include "lvgl.h"
