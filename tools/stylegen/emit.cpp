@@ -101,6 +101,12 @@ std::string flag_expression(uint8_t flags)
     return e;
 }
 
+// LVGL 9.4 reads every colour through the colour filter too, but recolor.
+bool has_filtered_getter(const Prop & p)
+{
+    return p.kind() == Kind::Color && p.name != "recolor";
+}
+
 void write_obj_accessors(std::ostream & out, const Prop & p)
 {
     out << "void lv_obj_set_style_" << p.name << "(lv_obj_t * obj, " << p.type
@@ -110,7 +116,7 @@ void write_obj_accessors(std::ostream & out, const Prop & p)
         << "    lv_style_value_t v = lv_obj_get_style_prop(obj, part, " << p.id() << ");\n"
         << "    return " << returned_value(p) << ";\n"
         << "}\n";
-    if (p.kind() != Kind::Color) return;
+    if (!has_filtered_getter(p)) return;
     out << "static inline lv_color_t lv_obj_get_style_" << p.name << "_filtered(const lv_obj_t * obj, lv_part_t part)\n"
         << "{\n"
         << "    lv_style_value_t v = lv_obj_style_apply_color_filter(obj, part, lv_obj_get_style_prop(obj, part, "

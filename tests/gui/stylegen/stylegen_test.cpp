@@ -72,6 +72,7 @@ TEST(StylegenTable, RefusesADamagedTableNamingTheLine) {
 
 TEST(StylegenOutput, ColoursGetFilteredGettersAndFeaturesOneGuard) {
     const auto props = read("bg_color | lv_color_t | lv_color_white() | -\n"
+                            "recolor  | lv_color_t |                  | -\n"
                             "radius   | int32_t    |                  | -\n"
                             "flex_flow | lv_flex_flow_t | | L | LV_USE_FLEX\n"
                             "flex_grow | uint8_t        | | L | LV_USE_FLEX\n"
@@ -81,6 +82,7 @@ TEST(StylegenOutput, ColoursGetFilteredGettersAndFeaturesOneGuard) {
     const std::string h = header.str();
     EXPECT_NE(h.find("lv_obj_get_style_bg_color_filtered"), std::string::npos);
     EXPECT_EQ(h.find("lv_obj_get_style_radius_filtered"), std::string::npos);
+    EXPECT_EQ(h.find("lv_obj_get_style_recolor_filtered"), std::string::npos) << "LVGL 9.4 has none";
     EXPECT_NE(h.find("return (uint8_t)v.num;"), std::string::npos);
     EXPECT_NE(h.find("#if LV_USE_FLEX\nvoid lv_obj_set_style_flex_flow"), std::string::npos);
     EXPECT_EQ(h.find("#if LV_USE_FLEX", h.find("#if LV_USE_FLEX") + 1), std::string::npos) << "one block for the run";
