@@ -28,6 +28,7 @@
 
 #include "cover_art.h"
 #include "lvgl.h"
+#include "src/misc/cache/instance/lv_image_cache.h"
 #include "page_bench_env.hpp"
 #include "ui/ui_data_update.h"
 #include "user/ui_page/ui_page_main_private.h"

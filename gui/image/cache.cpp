@@ -4,6 +4,7 @@
 // board. The pictures themselves are shared: one that is evicted or dropped
 // while a draw still holds it lives until that draw is done.
 #include "cache.hpp"
+#include "src/misc/cache/instance/lv_image_cache.h"
 
 #include <list>
 #include <unordered_map>

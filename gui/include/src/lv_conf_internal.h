@@ -29,9 +29,6 @@
 #define LV_LOG_LEVEL_NONE 5
 #define LV_LOG_LEVEL_NUM 5
 
-#define LV_TXT_ENC_UTF8 1
-#define LV_TXT_ENC_ASCII 2
-
 #ifndef LV_CONF_SKIP
 #if defined(LV_CONF_PATH)
 #define LV_CONF_STR_(x) #x
@@ -62,8 +59,10 @@
 #ifndef LV_USE_STDLIB_SPRINTF
 #define LV_USE_STDLIB_SPRINTF LV_STDLIB_BUILTIN
 #endif
+#if LV_USE_STDLIB_MALLOC == LV_STDLIB_BUILTIN
 #ifndef LV_MEM_SIZE
 #define LV_MEM_SIZE (64 * 1024U)
+#endif
 #endif
 #ifndef LV_DEF_REFR_PERIOD
 #define LV_DEF_REFR_PERIOD 33
@@ -323,6 +322,9 @@
 #ifndef LV_USE_FONT_PLACEHOLDER
 #define LV_USE_FONT_PLACEHOLDER 1
 #endif
+/* As in LVGL 9.4, the encodings' values (LV_TXT_ENC_UTF8, LV_TXT_ENC_ASCII)
+ * are private to the library, so LV_TXT_ENC means something only inside it;
+ * the stand-in reads UTF-8 only. */
 #ifndef LV_TXT_ENC
 #define LV_TXT_ENC LV_TXT_ENC_UTF8
 #endif

@@ -22,6 +22,8 @@
 #include "ui/ui_log.h"
 #include "user/ui_page/ui_page_main_private.h"
 
+#include "src/misc/cache/instance/lv_image_cache.h"
+
 #define ART_RELOAD_DELAY_MS 1000
 #define TIME_TEXT_LEN 64
 #define MS_PER_MINUTE 60000u

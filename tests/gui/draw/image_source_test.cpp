@@ -9,6 +9,7 @@
 #include "render_helpers.hpp"
 #include "stuck_fifo.hpp"
 #include "temp_dir.hpp"
+#include "src/misc/cache/instance/lv_image_cache.h"
 
 #include <gtest/gtest.h>
 

@@ -12,6 +12,7 @@
 #include "jpeg_fixture.hpp"
 #include "main_page_env.hpp"
 #include "stuck_fifo.hpp"
+#include "src/misc/cache/instance/lv_image_cache.h"
 
 namespace main_page_test {
 namespace {

@@ -62,13 +62,13 @@ typedef struct {
 #endif
 
 /** A compiled-in image (pixels or an encoded file in memory). */
-struct _lv_image_dsc_t {
+typedef struct {
     lv_image_header_t header;
     uint32_t data_size;
     const uint8_t * data;
     const void * reserved;
     const void * reserved_2;
-};
+} lv_image_dsc_t;
 
 typedef enum {
     LV_IMAGE_SRC_VARIABLE,

@@ -9,7 +9,7 @@
 #include "lv_text.h"
 #include "lv_bidi.h"
 #include "../font/lv_font.h"
-#include "../layouts/flex/lv_flex_types.h"
+#include "../layouts/flex/lv_flex.h"
 
 #ifdef __cplusplus
 extern "C" {

@@ -35,10 +35,8 @@ typedef int8_t lv_log_level_t;
 #define LV_UNUSED(x) ((void)(x))
 #endif
 
-#define _LV_CONCAT(x, y) x##y
-#define LV_CONCAT(x, y) _LV_CONCAT(x, y)
-#define _LV_CONCAT3(x, y, z) x##y##z
-#define LV_CONCAT3(x, y, z) _LV_CONCAT3(x, y, z)
+#define LV_CONCAT(x, y) x##y
+#define LV_CONCAT3(x, y, z) x##y##z
 
 #if defined(__GNUC__) || defined(__clang__)
 #define LV_FORMAT_ATTRIBUTE(fmtstr, vararg) __attribute__((format(printf, fmtstr, vararg)))
@@ -73,13 +71,11 @@ typedef struct _lv_textarea_t lv_textarea_t;
 typedef struct _lv_keyboard_t lv_keyboard_t;
 typedef struct _lv_msgbox_t lv_msgbox_t;
 typedef struct _lv_buttonmatrix_t lv_buttonmatrix_t;
-typedef struct _lv_list_t lv_list_t;
 
 /* Public structs, defined in their own headers (callers allocate or define them). */
 typedef struct _lv_anim_t lv_anim_t;
 typedef struct _lv_font_t lv_font_t;
 typedef struct _lv_draw_buf_t lv_draw_buf_t;
-typedef struct _lv_image_dsc_t lv_image_dsc_t;
 
 /** Factory for a screen. */
 typedef lv_obj_t * (*lv_screen_create_cb_t)(void);
