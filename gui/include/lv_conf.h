@@ -85,6 +85,35 @@
 #define LV_THEME_DEFAULT_DARK 0
 #define LV_THEME_DEFAULT_GROW 1
 #define LV_THEME_DEFAULT_TRANSITION_TIME 80
+#define LV_USE_THEME_SIMPLE 0
+#define LV_USE_THEME_MONO 0
+
+/* Only the widgets the interface uses: label, image, arc, bar, button, button
+ * matrix, checkbox, textarea, keyboard, list and msgbox (LVGL's default has
+ * them on); the rest off. */
+#define LV_USE_3DTEXTURE 0
+#define LV_USE_ANIMIMAGE 0
+#define LV_USE_ARCLABEL 0
+#define LV_USE_CALENDAR 0
+#define LV_USE_CANVAS 0
+#define LV_USE_CHART 0
+#define LV_USE_DROPDOWN 0
+#define LV_USE_IMAGEBUTTON 0
+#define LV_USE_LED 0
+#define LV_USE_LINE 0
+#define LV_USE_LOTTIE 0
+#define LV_USE_MENU 0
+#define LV_USE_ROLLER 0
+#define LV_USE_SCALE 0
+#define LV_USE_SLIDER 0
+#define LV_USE_SPAN 0
+#define LV_USE_SPINBOX 0
+#define LV_USE_SPINNER 0
+#define LV_USE_SWITCH 0
+#define LV_USE_TABLE 0
+#define LV_USE_TABVIEW 0
+#define LV_USE_TILEVIEW 0
+#define LV_USE_WIN 0
 
 #define LV_USE_FLEX 1
 #define LV_USE_GRID 0
