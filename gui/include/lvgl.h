@@ -53,8 +53,9 @@ extern "C" {
 #include "src/libs/freetype/lv_freetype.h"
 #endif
 
-/* The widgets: label, image, arc, bar, button, button matrix, checkbox,
- * textarea, keyboard, list and message box; unlike LVGL 9.4, no others. */
+/* The widgets lv_conf.h enables: label, image, arc, bar, button, button
+ * matrix, checkbox, textarea, keyboard, list and message box. Unlike LVGL 9.4,
+ * the stand-in has no others to enable. */
 #if __has_include("src/widgets/label/lv_label.h")
 #include "src/widgets/label/lv_label.h"
 #endif
