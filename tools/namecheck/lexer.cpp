@@ -50,7 +50,7 @@ private:
     void step()
     {
         const char c = peek();
-        if (c == '\n' || std::isspace(static_cast<unsigned char>(c)) != 0) {
+        if (std::isspace(static_cast<unsigned char>(c)) != 0) {
             advance();
             return;
         }

@@ -1,6 +1,7 @@
 // A C/C++ lexer just deep enough to find the GUI library's names in a header
 // or a source: identifiers, literals and punctuators, with comments dropped
-// and #include paths reported as such.
+// and #include paths reported as such. Raw string literals are not known
+// (neither src/ nor services/ has one).
 #pragma once
 
 #include <string>
