@@ -1,11 +1,10 @@
 #include "mem_monitor.h"
 
-#include <errno.h>
 #include <malloc.h>
 #include <pthread.h>
 #include <string.h>
-#include <time.h>
 
+#include "fw/fw_common.h"
 #include "mem_monitor_internal.h"
 #include "ui/ui_log.h"
 
@@ -15,9 +14,7 @@
 static int sleep_ms(void *ctx, uint32_t ms)
 {
     (void)ctx;
-    struct timespec left = {(time_t)(ms / 1000), (long)(ms % 1000) * 1000000L};
-    while (nanosleep(&left, &left) != 0 && errno == EINTR) {
-    }
+    fw_sleep_ms(ms);
     return 0;
 }
 

@@ -14,8 +14,3 @@ int airable_send_msg(uint8_t cmd2, const uint8_t *msg, size_t len)
 {
     return comm_mgr_send(APP_ID_AIRABLE, APP_ID_AIRABLE, cmd2, msg, (uint16_t)len);
 }
-
-void airable_copy_cut(char *dst, size_t cap, const char *src)
-{
-    snprintf(dst, cap, "%s", src ? src : "");
-}

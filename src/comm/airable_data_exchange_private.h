@@ -21,9 +21,6 @@
 /* Sends one message to the Airable service: comm_mgr_send(5, 5, cmd2, ...). */
 int airable_send_msg(uint8_t cmd2, const uint8_t *msg, size_t len);
 
-/* Copies src cut to cap - 1 characters; NULL copies an empty string. */
-void airable_copy_cut(char *dst, size_t cap, const char *src);
-
 /* Deletes the request timer of the pending request, if there is one. */
 void airable_end_pending_request(void);
 

@@ -5,10 +5,8 @@
  * resends run out. The resends go through comm_mgr_send, which hands them to
  * the GUI thread's next poll.
  */
-#include <errno.h>
 #include <pthread.h>
 #include <string.h>
-#include <time.h>
 
 #include "airable_data_exchange_internal.h"
 #include "airable_data_exchange_private.h"
@@ -26,20 +24,13 @@ static bool g_init_thread_started;
 static bool g_mode_thread_started;
 static std::atomic<airable_sleep_fn_t> g_sleep_fn{NULL};
 
-static void real_sleep(unsigned ms)
-{
-    struct timespec ts = {(time_t)(ms / 1000), (long)(ms % 1000) * 1000000L};
-    while (nanosleep(&ts, &ts) != 0 && errno == EINTR) {
-    }
-}
-
 static void watchdog_sleep(int watchdog, unsigned ms)
 {
     airable_sleep_fn_t fn = g_sleep_fn.load();
     if (fn) {
         fn(watchdog, ms);
     } else {
-        real_sleep(ms);
+        fw_sleep_ms(ms);
     }
 }
 
@@ -194,9 +185,9 @@ int airable_init_data(const char *url, const char *udid, const char *secret)
     pthread_mutex_lock(&g_hs_lock);
     bool busy = g_ex.init_in_progress.load() == 1;
     if (!busy) {
-        airable_copy_cut(g_ex.url, sizeof(g_ex.url), url);
-        airable_copy_cut(g_ex.udid, sizeof(g_ex.udid), udid);
-        airable_copy_cut(g_ex.secret, sizeof(g_ex.secret), secret);
+        fw_copy_str(g_ex.url, sizeof(g_ex.url), url);
+        fw_copy_str(g_ex.udid, sizeof(g_ex.udid), udid);
+        fw_copy_str(g_ex.secret, sizeof(g_ex.secret), secret);
         g_ex.init_okay.store(0);
         g_ex.init_retry.store(AIRABLE_HS_RETRIES);
         g_ex.init_in_progress.store(1);

@@ -130,7 +130,7 @@ int get_main_page_data(void)
 
 int get_title_page_data(const char *title)
 {
-    airable_copy_cut(g_ex.title, sizeof(g_ex.title), title);
+    fw_copy_str(g_ex.title, sizeof(g_ex.title), title);
     return start_default_request(_send_title_data);
 }
 
@@ -143,7 +143,7 @@ int get_id_page_data(uint64_t id)
 
 int airable_play_title(const char *title)
 {
-    airable_copy_cut(g_ex.title, sizeof(g_ex.title), title);
+    fw_copy_str(g_ex.title, sizeof(g_ex.title), title);
     return start_default_request(_send_play_title_data);
 }
 

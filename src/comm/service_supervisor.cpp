@@ -2,8 +2,8 @@
 
 #include <errno.h>
 #include <stdio.h>
-#include <time.h>
 
+#include "fw_common.h"
 #include "lib/cmd_runner.h"
 #include "service_supervisor_internal.h"
 
@@ -39,14 +39,7 @@ const service_t service_airable = {"airable_run", "./airable_run &"};
 /* Killed in this order before any service is started. */
 static const service_t *const all_services[] = {&service_airplay, &service_airable, &service_spotify};
 
-static void real_sleep_ms(uint32_t ms)
-{
-    struct timespec ts = {(time_t)(ms / 1000), (long)(ms % 1000) * 1000000L};
-    while (nanosleep(&ts, &ts) != 0 && errno == EINTR) {
-    }
-}
-
-static const service_ops_t real_ops = {cmd_run_timeout, cmd_now_ms, real_sleep_ms};
+static const service_ops_t real_ops = {cmd_run_timeout, cmd_now_ms, fw_sleep_ms};
 static const service_ops_t *ops = &real_ops;
 
 void service_set_ops(const service_ops_t *fake)

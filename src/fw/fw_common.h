@@ -49,6 +49,16 @@ void fw_log_set_level(int level);
 #define FW_ESCAPE_MAX(len) ((len)*4 + 4) /* room for any text of len bytes */
 const char *fw_escape(const void *text, size_t len, char *out, size_t out_size);
 
+/* Milliseconds of the monotonic clock: the clock of every limit and period. */
+uint64_t fw_monotonic_ms(void);
+
+/* Sleeps ms milliseconds, the whole period even when a signal interrupts it. */
+void fw_sleep_ms(uint32_t ms);
+
+/* Copies the text src (NULL counts as "") into dst of cap bytes, cut to fit
+ * and always terminated when cap > 0. */
+void fw_copy_str(char *dst, size_t cap, const char *src);
+
 /* A condition that may repeat many times a second (a full table, a peer
  * that does not read) is logged at most once per FW_LOG_LIMIT_PERIOD_MS;
  * the next line that gets through tells how many were left out. */

@@ -30,9 +30,6 @@ static inline uint32_t fw_get_be32(const uint8_t *p)
     return ((uint32_t)p[0] << 24) | ((uint32_t)p[1] << 16) | ((uint32_t)p[2] << 8) | p[3];
 }
 
-/* Milliseconds of the monotonic clock. */
-uint64_t fw_monotonic_ms(void);
-
 /* How long uds_send_msg waits for a non-blocking socket to drain after a
  * partial write, and uds_recv_msg for the rest of a message that arrived in
  * part. The server uses neither: it never waits on a peer. */

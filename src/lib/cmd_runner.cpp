@@ -14,6 +14,8 @@
 
 #include <atomic>
 
+#include "fw/fw_common.h"
+
 extern char **environ;
 
 #define SHELL_PATH "/bin/sh"
@@ -40,9 +42,7 @@ static std::atomic<pid_t> ender;
 
 int64_t cmd_now_ms(void)
 {
-    struct timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return (int64_t)ts.tv_sec * 1000 + ts.tv_nsec / 1000000;
+    return (int64_t)fw_monotonic_ms();
 }
 
 static int64_t deadline_after(int32_t timeout_ms)

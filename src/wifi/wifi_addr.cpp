@@ -19,6 +19,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "fw/fw_common.h"
 #include "wifi/wifi_scanner_internal.h"
 
 #define DHCP_ATTEMPTS 3
@@ -63,11 +64,6 @@
     "esac\n"                                                                                                           \
     "exit 0\n"
 
-static void copy_text(char *dst, size_t cap, const char *src)
-{
-    snprintf(dst, cap, "%s", src);
-}
-
 /* --- Reading the addresses back ------------------------------------------ */
 
 typedef struct {
@@ -84,7 +80,7 @@ static void store_found(wifi_conn_info_t *info, void *ctx)
     char *const to[] = {info->ip, info->netmask, info->gateway, info->dns};
     for (size_t i = 0; i < 4; i++) {
         if (from[i][0] != '\0') {
-            copy_text(to[i], 16, from[i]);
+            fw_copy_str(to[i], 16, from[i]);
         }
     }
 }
@@ -177,9 +173,9 @@ static void store_static(wifi_conn_info_t *info, void *ctx)
 {
     const static_result_t *result = (const static_result_t *)ctx;
     info->connected = 1;
-    copy_text(info->status, sizeof(info->status), "Connected");
-    copy_text(info->ip, sizeof(info->ip), result->ip);
-    copy_text(info->gateway, sizeof(info->gateway), result->gateway);
+    fw_copy_str(info->status, sizeof(info->status), "Connected");
+    fw_copy_str(info->ip, sizeof(info->ip), result->ip);
+    fw_copy_str(info->gateway, sizeof(info->gateway), result->gateway);
 }
 
 static void apply_static(const wifi_conn_params_t *req, const char *ifname, const wifi_conn_record_t *record)
@@ -223,7 +219,7 @@ static void apply_static(const wifi_conn_params_t *req, const char *ifname, cons
 static bool folder_is_safe(const char *path)
 {
     char copy[256];
-    copy_text(copy, sizeof(copy), path);
+    fw_copy_str(copy, sizeof(copy), path);
     struct stat folder;
     if (stat(dirname(copy), &folder) != 0 || !S_ISDIR(folder.st_mode)) {
         return false;
@@ -364,7 +360,7 @@ static void store_dhcp_outcome(wifi_conn_info_t *info, void *ctx)
 {
     wifi_conn_info_t *seen = (wifi_conn_info_t *)ctx;
     info->connected = info->ip[0] != '\0' ? 1 : 0;
-    copy_text(info->status, sizeof(info->status), info->connected ? "Connected" : "Connected (no IP)");
+    fw_copy_str(info->status, sizeof(info->status), info->connected ? "Connected" : "Connected (no IP)");
     *seen = *info;
 }
 

@@ -92,11 +92,6 @@ typedef struct {
     const char *settings[3];
 } sec_settings_t;
 
-static void copy_text(char *dst, size_t cap, const char *src)
-{
-    snprintf(dst, cap, "%s", src);
-}
-
 /* A caller's fixed text field that may lack its terminator, cut to len. */
 static void copy_field(char *dst, size_t cap, const char *src, size_t len)
 {
@@ -139,7 +134,7 @@ static int conn_edit(conn_edit_fn_t edit, void *ctx)
 
 static void write_status(wifi_conn_info_t *info, void *ctx)
 {
-    copy_text(info->status, sizeof(info->status), (const char *)ctx);
+    fw_copy_str(info->status, sizeof(info->status), (const char *)ctx);
 }
 
 static int conn_set_status(const char *status)
@@ -238,11 +233,11 @@ static int remember_network(const char *line, const char *id, const char *ssid, 
     conn_job_t *job = (conn_job_t *)ctx;
     int flags = wifi_parse_net_flags(line);
     if ((flags & WIFI_NET_CURRENT) != 0) {
-        copy_text(job->previous, sizeof(job->previous), id);
-        copy_text(job->previous_ssid, sizeof(job->previous_ssid), ssid);
+        fw_copy_str(job->previous, sizeof(job->previous), id);
+        fw_copy_str(job->previous_ssid, sizeof(job->previous_ssid), ssid);
     }
     if ((flags & WIFI_NET_DISABLED) == 0 && job->enabled_count < WIFI_MAX_SAVED) {
-        copy_text(job->enabled[job->enabled_count++], sizeof(job->enabled[0]), id);
+        fw_copy_str(job->enabled[job->enabled_count++], sizeof(job->enabled[0]), id);
     }
     return 1;
 }
@@ -257,7 +252,7 @@ static void drop_remembered(conn_job_t *job, const char *id)
 {
     for (int32_t i = 0; i < job->enabled_count; i++) {
         if (strcmp(job->enabled[i], id) == 0) {
-            copy_text(job->enabled[i], sizeof(job->enabled[i]), job->enabled[--job->enabled_count]);
+            fw_copy_str(job->enabled[i], sizeof(job->enabled[i]), job->enabled[--job->enabled_count]);
             return;
         }
     }
@@ -355,7 +350,7 @@ static bool add_network(conn_job_t *job)
         set_error("ERROR: add_network failed", "Error: add_network failed");
         return false;
     }
-    copy_text(job->net_id, sizeof(job->net_id), reply);
+    fw_copy_str(job->net_id, sizeof(job->net_id), reply);
     job->added = true;
     printf("[WiFi-CONN]   net_id=%s\n", job->net_id);
     return true;
@@ -464,7 +459,7 @@ static void select_saved_network(conn_job_t *job, const char *saved_id)
     printf("[WiFi-CONN] reconnect: select_network %s (saved)\n", saved_id);
     wpa_net(job, "select_network", saved_id);
     wpa(job, "reassociate");
-    copy_text(job->net_id, sizeof(job->net_id), saved_id);
+    fw_copy_str(job->net_id, sizeof(job->net_id), saved_id);
 }
 
 /* --- Polling -------------------------------------------------------------- */
@@ -479,7 +474,7 @@ typedef struct {
 
 static void store_bssid(wifi_conn_info_t *info, void *ctx)
 {
-    copy_text(info->bssid, sizeof(info->bssid), (const char *)ctx);
+    fw_copy_str(info->bssid, sizeof(info->bssid), (const char *)ctx);
 }
 
 static void read_status(const conn_job_t *job, wifi_status_poll_t *poll)
@@ -538,12 +533,12 @@ static poll_outcome_t poll_once(const conn_job_t *job, poll_state_t *ps)
     wifi_status_poll_t poll;
     read_status(job, &poll);
     ps->handshake |= poll.handshake;
-    copy_text(ps->state, sizeof(ps->state), poll.state);
+    fw_copy_str(ps->state, sizeof(ps->state), poll.state);
     if (strcmp(ps->state, ps->last_state) != 0) {
         char text[LOG_TEXT_LEN];
         printf("[WiFi-CONN]   t=%ds wpa_state=%s%s\n", (int)ps->t, shown(ps->state, text),
                ps->handshake ? " (handshake seen)" : "");
-        copy_text(ps->last_state, sizeof(ps->last_state), ps->state);
+        fw_copy_str(ps->last_state, sizeof(ps->last_state), ps->state);
     }
     if (poll.bssid[0] != '\0') {
         conn_edit(store_bssid, poll.bssid);
@@ -592,7 +587,7 @@ static void on_timeout(const conn_job_t *job, const poll_state_t *ps)
 static void give_back(wifi_conn_info_t *info, void *ctx)
 {
     wifi_conn_info_t restored = *(const wifi_conn_info_t *)ctx;
-    copy_text(restored.status, sizeof(restored.status), info->status);
+    fw_copy_str(restored.status, sizeof(restored.status), info->status);
     *info = restored;
     conn_given_back = 1;
 }
@@ -622,7 +617,7 @@ static void await_rejoin(const conn_job_t *job)
         }
         wifi_conn_info_t back = job->earlier;
         if (poll.bssid[0] != '\0') {
-            copy_text(back.bssid, sizeof(back.bssid), poll.bssid);
+            fw_copy_str(back.bssid, sizeof(back.bssid), poll.bssid);
         }
         if (conn_edit(give_back, &back) == 0) {
             printf("[WiFi-CONN] back on \"%s\" at t=%ds\n", shown(back.ssid, text), (int)t);
@@ -679,8 +674,8 @@ static bool poll_association(conn_job_t *job)
 static void start_record(wifi_conn_info_t *info, void *ctx)
 {
     info->connected = 0;
-    copy_text(info->status, sizeof(info->status), CONNECTING_TEXT);
-    copy_text(info->ssid, sizeof(info->ssid), (const char *)ctx);
+    fw_copy_str(info->status, sizeof(info->status), CONNECTING_TEXT);
+    fw_copy_str(info->ssid, sizeof(info->ssid), (const char *)ctx);
     info->bssid[0] = '\0';
 }
 
@@ -731,7 +726,7 @@ static void *conn_thread(void *arg)
     job.timeout = effective_timeout(conn_params.timeout);
     job.reconnect = conn_reconnect;
     job.earlier = conn_earlier;
-    copy_text(saved_id, sizeof(saved_id), conn_saved_net_id);
+    fw_copy_str(saved_id, sizeof(saved_id), conn_saved_net_id);
     conn_reconnect = 0;
     conn_saved_net_id[0] = '\0';
     pthread_mutex_unlock(&conn_mutex);
@@ -764,7 +759,7 @@ static void start_worker(const char *ssid, size_t password_len, int32_t sec)
         printf("[WiFi-CONN] ERROR: connection worker could not be started\n");
         pthread_mutex_lock(&conn_mutex);
         conn_running = 0;
-        copy_text(conn_info.status, sizeof(conn_info.status), "Error: connection could not be started");
+        fw_copy_str(conn_info.status, sizeof(conn_info.status), "Error: connection could not be started");
         pthread_mutex_unlock(&conn_mutex);
     }
     pthread_attr_destroy(&attr);
@@ -784,8 +779,8 @@ static void reset_record(const char *ssid, const char *status)
     conn_earlier = conn_info.connected == 1 ? conn_info : wifi_conn_info_t{};
     conn_given_back = 0;
     memset(&conn_info, 0, sizeof(conn_info));
-    copy_text(conn_info.ssid, sizeof(conn_info.ssid), ssid);
-    copy_text(conn_info.status, sizeof(conn_info.status), status);
+    fw_copy_str(conn_info.ssid, sizeof(conn_info.ssid), ssid);
+    fw_copy_str(conn_info.status, sizeof(conn_info.status), status);
     conn_cancel = 0;
 }
 
@@ -803,7 +798,7 @@ static int match_saved(const char *line, const char *id, const char *ssid, void 
     saved_search_t *search = (saved_search_t *)ctx;
     search->found = strcmp(ssid, search->ssid) == 0;
     if (search->found) {
-        copy_text(search->id, WIFI_NET_ID_MAX + 1, id);
+        fw_copy_str(search->id, WIFI_NET_ID_MAX + 1, id);
     }
     return !search->found;
 }
@@ -889,7 +884,7 @@ void wifi_scanner_connect_saved(const char *ssid)
     }
     printf("[WiFi-CONN] connect_saved: SSID=\"%s\" net_id=%s (select existing)\n", shown(ssid, text), id);
     pthread_mutex_lock(&conn_mutex);
-    copy_text(conn_saved_net_id, sizeof(conn_saved_net_id), id);
+    fw_copy_str(conn_saved_net_id, sizeof(conn_saved_net_id), id);
     memset(&conn_params, 0, sizeof(conn_params));
     copy_field(conn_params.ssid, sizeof(conn_params.ssid), ssid, WIFI_SSID_MAX);
     conn_params.timeout = DEFAULT_TIMEOUT;
@@ -925,7 +920,7 @@ void wifi_scanner_disconnect(void)
     conn_info.gateway[0] = '\0';
     conn_info.ssid[0] = '\0';
     conn_info.bssid[0] = '\0';
-    copy_text(conn_info.status, sizeof(conn_info.status), "Disconnected");
+    fw_copy_str(conn_info.status, sizeof(conn_info.status), "Disconnected");
     pthread_mutex_unlock(&conn_mutex);
 }
 

@@ -22,9 +22,9 @@
 #include <string.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
-#include <time.h>
 #include <unistd.h>
 
+#include "fw/fw_common.h"
 #include "wifi/wifi_scanner_internal.h"
 
 static const char *const client_names[] = {"udhcpc", "dhcpcd"};
@@ -46,13 +46,6 @@ typedef struct {
     pid_t pid;
     int pidfd; /* -1 on kernels without pidfds */
 } found_client_t;
-
-static int64_t now_ms(void)
-{
-    struct timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return (int64_t)ts.tv_sec * 1000 + ts.tv_nsec / 1000000;
-}
 
 /* The file PATH names for `name`, as the shell would run it. */
 static bool find_on_path(const char *name, file_id_t *out)
@@ -201,17 +194,16 @@ static size_t find_clients(const char *ifname, const file_id_t *programs, size_t
 /* Waits until every client has ended or wait_ms has passed. */
 static void wait_for_clients(const found_client_t *found, size_t n, uint32_t wait_ms)
 {
-    const int64_t deadline = now_ms() + wait_ms;
+    const int64_t deadline = cmd_now_ms() + wait_ms;
     for (;;) {
         bool all = true;
         for (size_t i = 0; i < n && all; i++) {
             all = has_ended(&found[i]);
         }
-        if (all || now_ms() >= deadline) {
+        if (all || cmd_now_ms() >= deadline) {
             return;
         }
-        struct timespec pause = {0, POLL_PERIOD_MS * 1000000L};
-        nanosleep(&pause, NULL);
+        fw_sleep_ms(POLL_PERIOD_MS);
     }
 }
 

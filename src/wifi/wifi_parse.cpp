@@ -99,11 +99,6 @@ static int hex_value(char c)
     return -1;
 }
 
-static void copy_text(char *dst, size_t cap, const char *src)
-{
-    snprintf(dst, cap, "%s", src);
-}
-
 static void log_ap(int32_t index, const wifi_ap_t *ap, bool with_freq)
 {
     char ssid[LOG_TEXT_MAX];
@@ -125,10 +120,10 @@ static void store_pending(wifi_scan_parse_t *p, bool long_format)
 {
     wifi_ap_t *ap = &p->pending;
     if (ap->ssid[0] == '\0') {
-        copy_text(ap->ssid, sizeof(ap->ssid), WIFI_HIDDEN_SSID);
+        fw_copy_str(ap->ssid, sizeof(ap->ssid), WIFI_HIDDEN_SSID);
     }
     if (ap->enc[0] == '\0') {
-        copy_text(ap->enc, sizeof(ap->enc), "Open");
+        fw_copy_str(ap->enc, sizeof(ap->enc), "Open");
     }
     log_ap(p->count, ap, long_format);
     p->records[p->count++] = *ap;
@@ -150,7 +145,7 @@ static void start_record(wifi_scan_parse_t *p, const char *line)
 static void read_ssid(wifi_ap_t *ap, const char *text)
 {
     char raw[1024];
-    copy_text(raw, sizeof(raw), skip_blanks(text));
+    fw_copy_str(raw, sizeof(raw), skip_blanks(text));
     size_t len = strlen(raw);
     while (len > 0 && (raw[len - 1] == '\n' || raw[len - 1] == '\r')) {
         raw[--len] = '\0';
@@ -193,10 +188,10 @@ int wifi_scan_parse_line(wifi_scan_parse_t *p, const char *line)
         read_ssid(ap, field + strlen("SSID:"));
     } else if (starts_with(field, "RSN:")) {
         ap->encrypted = 1;
-        copy_text(ap->enc, sizeof(ap->enc), "WPA2");
+        fw_copy_str(ap->enc, sizeof(ap->enc), "WPA2");
     } else if (starts_with(field, "WPA:") && !ap->encrypted) {
         ap->encrypted = 1;
-        copy_text(ap->enc, sizeof(ap->enc), "WPA");
+        fw_copy_str(ap->enc, sizeof(ap->enc), "WPA");
     }
     return 1;
 }
@@ -383,7 +378,7 @@ int wifi_parse_addr_line(const char *line, char ip[16], char netmask[16])
     if (!wifi_valid_ipv4(address)) {
         return 0;
     }
-    copy_text(ip, 16, address);
+    fw_copy_str(ip, 16, address);
     int32_t prefix = 0;
     if (s[len] == '/' && isdigit((unsigned char)s[len + 1]) && first_int(s + len + 1, false, &prefix)) {
         wifi_prefix_to_mask(prefix, netmask);
@@ -399,7 +394,7 @@ int wifi_parse_route_line(const char *line, char gateway[16])
     if (via == NULL || copy_word(via + strlen("via "), word, sizeof(word)) >= sizeof(word) || !wifi_valid_ipv4(word)) {
         return 0;
     }
-    copy_text(gateway, 16, word);
+    fw_copy_str(gateway, 16, word);
     return 1;
 }
 
@@ -410,7 +405,7 @@ int wifi_parse_resolv_line(const char *line, char dns[16])
         copy_word(line + strlen("nameserver "), word, sizeof(word)) >= sizeof(word) || !wifi_valid_ipv4(word)) {
         return 0;
     }
-    copy_text(dns, 16, word);
+    fw_copy_str(dns, 16, word);
     return 1;
 }
 

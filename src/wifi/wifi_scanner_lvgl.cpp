@@ -10,7 +10,6 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/wait.h>
-#include <time.h>
 
 #include <atomic>
 
@@ -66,13 +65,6 @@ static thread_local bool on_worker = false;
 /* GUI thread only: false once one of its commands was cut off at its limit,
  * until one answers again. */
 static bool gui_tools_answer = true;
-
-static void real_sleep(uint32_t ms)
-{
-    struct timespec left = {(time_t)(ms / 1000), (long)(ms % 1000) * 1000000L};
-    while (nanosleep(&left, &left) != 0 && errno == EINTR) {
-    }
-}
 
 static void strip_line_end(char *line)
 {
@@ -276,7 +268,7 @@ void wifi_sleep_ms(uint32_t ms)
     if (fn != NULL) {
         fn(ms);
     } else {
-        real_sleep(ms);
+        fw_sleep_ms(ms);
     }
 }
 

@@ -1,16 +1,13 @@
 #include "lib/display_backends/drm.h"
 
-#include <errno.h>
 #include <stdlib.h>
-#include <time.h>
 
+#include "fw/fw_common.h"
 #include "lib/simulator_util.h"
 
 #define DRM_CARD_ENV "LV_LINUX_DRM_CARD"
 #define DRM_CARD_DEFAULT "/dev/dri/card0"
 #define DRM_FIRST_CONNECTED (-1)
-#define MS_PER_S 1000u
-#define NS_PER_MS 1000000L
 
 int32_t backend_init_drm(backend_t *backend)
 {
@@ -37,17 +34,9 @@ lv_display_t *init_drm(void)
     return display;
 }
 
-/* Sleeps the whole period even when a signal interrupts the sleep. */
-static void sleep_ms(uint32_t ms)
-{
-    struct timespec left = {(time_t)(ms / MS_PER_S), (long)(ms % MS_PER_S) * NS_PER_MS};
-    while (nanosleep(&left, &left) != 0 && errno == EINTR) {
-    }
-}
-
 void run_loop_drm(void)
 {
     for (;;) {
-        sleep_ms(lv_timer_handler());
+        fw_sleep_ms(lv_timer_handler());
     }
 }
