@@ -11,7 +11,7 @@
 #include "airable_data_exchange_internal.h"
 #include "airable_data_exchange_private.h"
 #include "fw_common.h"
-#include "ui/ui_data_update.h"
+#include "ui/ui_run_state.h"
 
 #define INIT_MAX_LEN (AIRABLE_INIT_HDR_LEN + AIRABLE_UDID_LEN + AIRABLE_SECRET_LEN + AIRABLE_URL_LEN)
 

@@ -13,7 +13,7 @@
 #include "comm_mgr_lvgl.h"
 #include "fw_common.h"
 #include "ui/list_data_ui.h"
-#include "ui/ui_data_update.h"
+#include "ui/ui_run_state.h"
 
 static airable_ui_cb_t g_ui_cb;
 

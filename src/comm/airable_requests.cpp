@@ -10,7 +10,7 @@
 #include "airable_data_exchange_internal.h"
 #include "airable_data_exchange_private.h"
 #include "fw_common.h"
-#include "ui/ui_data_update.h"
+#include "ui/ui_run_state.h"
 
 static void airable_req_timer_cb(lv_timer_t *timer)
 {

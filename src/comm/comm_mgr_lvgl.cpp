@@ -190,13 +190,7 @@ void comm_mgr_set_disconn_cb(uds_conn_cb_t cb)
 
 int comm_mgr_get_client_count(void)
 {
-    int count = 0;
-    for (int i = 0; i < g_server.client_count; i++) {
-        if (g_server.clients[i].app_id != 0 && g_server.clients[i].active != 0) {
-            count++;
-        }
-    }
-    return count;
+    return uds_server_client_count(&g_server);
 }
 
 hb_monitor_t *comm_mgr_monitor(void)

@@ -721,6 +721,17 @@ uds_client_entry_t *uds_server_find_client(uds_server_t *srv, uint8_t app_id)
     return find_entry(srv, app_id, false);
 }
 
+int uds_server_client_count(const uds_server_t *srv)
+{
+    int count = 0;
+    for (int i = 0; i < srv->client_count; i++) {
+        if (srv->clients[i].active && srv->clients[i].app_id != 0) {
+            count++;
+        }
+    }
+    return count;
+}
+
 int uds_server_remove_client(uds_server_t *srv, uint8_t app_id)
 {
     uds_client_entry_t *entry = find_entry(srv, app_id, false);

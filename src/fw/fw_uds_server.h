@@ -146,6 +146,9 @@ void uds_server_broadcast(uds_server_t *srv, uint8_t cmd1, uint8_t cmd2, const u
  * entry is valid until the next poll, removal or stop. */
 uds_client_entry_t *uds_server_find_client(uds_server_t *srv, uint8_t app_id);
 
+/* Registered clients: the active entries holding an id. */
+int uds_server_client_count(const uds_server_t *srv);
+
 /* Removes the first entry holding app_id exactly as a hang-up does: its
  * socket is closed, the disconnection is logged and reported to disconn_cb.
  * 0, or FW_ERR_NO_CLIENT when no entry holds app_id. */

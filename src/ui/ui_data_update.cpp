@@ -1,7 +1,5 @@
 #include "ui/ui_data_update.h"
 
-ui_run_page_t ui_run_page;
-
 /* Tick record of the two page timers. */
 static struct {
     uint8_t run_flag_50ms : 1;

@@ -10,7 +10,7 @@
 #include "fake_comm.h"
 #include "msg_builder.h"
 #include "stdout_capture.hpp"
-#include "ui/ui_data_update.h"
+#include "ui/ui_run_state.h"
 #include "watchdog_clock.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "lv_fixture.h"
 #include "msg_builder.h"
 #include "stdout_capture.hpp"
-#include "ui/ui_data_update.h"
+#include "ui/ui_run_state.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "spotify_data_exchange.h"
 #include "stdout_capture.hpp"
 #include "ui/list_data_ui.h"
-#include "ui/ui_data_update.h"
+#include "ui/ui_run_state.h"
 
 namespace {
 

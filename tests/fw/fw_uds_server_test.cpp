@@ -93,11 +93,13 @@ TEST_F(UdsServer, RegistrationWithoutAnIdIsRefusedAndLeavesTheEntryUnregistered)
         EXPECT_TRUE(contains(text, "Registration refused: app_id=0\n"));
         EXPECT_TRUE(events.connected.empty());
         EXPECT_EQ(srv_.clients[srv_.client_count - 1].app_id, 0);
+        EXPECT_EQ(uds_server_client_count(&srv_), 0) << "an unregistered connection counts";
 
         // The same connection may still register properly.
         ASSERT_TRUE(write_all(fd, frame_message(0, FW_CMD2_REGISTER, register_payload(4, "ok"))));
         ASSERT_TRUE(poll_until([] { return !events.connected.empty(); }));
         EXPECT_EQ(read_frame(fd, 1000).payload, Bytes{FW_ACK_ACCEPTED});
+        EXPECT_EQ(uds_server_client_count(&srv_), 1);
         close_client(fd);
         events = {};
     }
