@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what the suite needs, then builds and runs it three times: a plain
 # build, AddressSanitizer + UndefinedBehaviorSanitizer, and ThreadSanitizer for
-# the tests labelled "threaded". Any failure, and any compiler warning in our
-# code, fails the command.
+# the tests labelled "threaded"; after the plain build, clang-tidy over src/
+# (scripts/lint.sh). Any failure, any compiler warning in our code and any
+# clang-tidy finding fails the command.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
@@ -23,5 +24,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 
 suite plain ""
+echo "=== clang-tidy ==="
+"$root/scripts/lint.sh" "$root/build/plain"
 suite asan-ubsan "" -DQUORVEX_SANITIZE=address,undefined
 suite tsan threaded -DQUORVEX_SANITIZE=thread

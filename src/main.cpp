@@ -126,8 +126,11 @@ static void *stop_thread(void *arg)
 
 static void install_stop(void)
 {
+    if (sem_init(&stop_request, 0, 0) != 0) {
+        die("Cannot start the stop thread: %s\n", strerror(errno));
+    }
     pthread_t thread;
-    int err = sem_init(&stop_request, 0, 0) == 0 ? pthread_create(&thread, NULL, stop_thread, NULL) : errno;
+    const int err = pthread_create(&thread, NULL, stop_thread, NULL);
     if (err != 0) {
         die("Cannot start the stop thread: %s\n", strerror(err));
     }

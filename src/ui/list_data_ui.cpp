@@ -121,7 +121,8 @@ uint32_t ListDataUIListClean(ListDataUINode *head)
     }
     uint32_t removed = 0;
     while (!list_empty(head)) {
-        node_unlink_free(head->next);
+        /* The analyzer loses track of head->next being relinked on unlinking. */
+        node_unlink_free(head->next); // NOLINT(clang-analyzer-unix.Malloc)
         removed++;
     }
     return removed;

@@ -334,7 +334,7 @@ void list_msg_item_event_cb(lv_event_t *e)
 /* -- paging by over-scroll ------------------------------------------------------- */
 
 /* A pull past an end of more than this many pixels asks for a window. */
-#define PULL_PAST -50
+#define PULL_PAST (-50)
 #define WINDOW_ROWS 20
 #define EARLIER_FROM 40
 
