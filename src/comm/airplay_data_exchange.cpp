@@ -1,9 +1,9 @@
 #include "airplay_data_exchange.h"
 
 #include "comm_mgr_lvgl.h"
+#include "media_ctrl.h"
 
 #define AIRPLAY_NAME "\033[1;34m[Controller Airplay]"
-#define AIRPLAY_TAG AIRPLAY_NAME "[%s:%d]\033[0m "
 
 static player_ui_cb_t s_ui_cb;
 
@@ -24,23 +24,6 @@ void airplay_uds_cb(uint8_t app_id, uint8_t cmd1, uint8_t cmd2, const uint8_t *p
     if (player_msg_decode(AIRPLAY_NAME, __func__, APP_ID_AIRPLAY, cmd1, cmd2, payload, len, &info) && s_ui_cb) {
         s_ui_cb(&info);
     }
-}
-
-int media_ctrl(uint8_t app_id, int ctrl)
-{
-    uint8_t msg[PLAYER_MSG_LEN];
-    player_msg_build(msg, ctrl);
-    return comm_mgr_send(app_id, app_id, PLAYER_MSG, msg, sizeof(msg));
-}
-
-int player_media_ctrl(uint8_t app_id, int ctrl)
-{
-    return media_ctrl(app_id, ctrl);
-}
-
-int media_play_check_info(uint8_t app_id)
-{
-    return media_ctrl(app_id, MEDIA_CTRL_PLAY_INFO);
 }
 
 int airplay_media_ctrl(int ctrl)

@@ -13,9 +13,4 @@ void airplay_uds_cb(uint8_t app_id, uint8_t cmd1, uint8_t cmd2, const uint8_t *p
 int airplay_media_ctrl(int ctrl);
 int airplay_play_check_info(void);
 
-/* The same messages for any application id. */
-int media_ctrl(uint8_t app_id, int ctrl);
-int player_media_ctrl(uint8_t app_id, int ctrl);
-int media_play_check_info(uint8_t app_id);
-
 #endif /* AIRPLAY_DATA_EXCHANGE_H */

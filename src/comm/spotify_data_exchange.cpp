@@ -1,10 +1,9 @@
 #include "spotify_data_exchange.h"
 
-#include "airplay_data_exchange.h"
 #include "comm_mgr_lvgl.h"
+#include "media_ctrl.h"
 
 #define SPOTIFY_NAME "\033[1;32m[Controller Spotify]"
-#define SPOTIFY_TAG SPOTIFY_NAME "[%s:%d]\033[0m "
 
 static player_ui_cb_t s_ui_cb;
 

@@ -7,6 +7,7 @@
 
 #include "airplay_data_exchange.h"
 #include "fake_comm.h"
+#include "media_ctrl.h"
 #include "msg_builder.h"
 #include "spotify_data_exchange.h"
 #include "stdout_capture.hpp"
