@@ -11,12 +11,10 @@
 
 #include "ui/ui_assets.h"
 #include "ui/ui_colors.h"
+#include "ui/ui_geometry.h"
 #include "ui/ui_obj_util.h"
 #include "user/ui_page/ui_page_wifi_tree.h"
 
-#define SCREEN_W 640
-#define SCREEN_H 480
-#define OPA_PRESSED_TILE 188
 #define OPA_VEIL 200
 #define OPA_BUSY 180
 #define OPA_CLOSE 200
@@ -25,11 +23,7 @@
 
 #define TILE_COUNT 12
 #define TILE_COLUMNS 4
-#define TILE_W 134
-#define TILE_H 160
-#define ICON_SIZE 102
 #define CONTROL_COUNT 5
-#define CONTROL_SIZE 80
 #define CONTROL_STEP 100
 #define CONTROL_FIRST_X 4
 #define FURTHER_PAGE_NEAR_X 1600
@@ -178,7 +172,7 @@ static lv_obj_t *build_pager(lv_obj_t *screen)
     ui_obj_pads_zero(main_page);
 
     lv_obj_t *pager = keep(bare(main_page));
-    ui_obj_place(pager, 0, 0, SCREEN_W, SCREEN_H);
+    ui_obj_place(pager, 0, 0, UI_SCREEN_WIDTH, UI_SCREEN_HEIGHT);
     ui_obj_pads_zero(pager);
     ui_obj_pager(pager);
     return main_page;
@@ -188,19 +182,19 @@ static void build_tile(lv_obj_t *grid, int index)
 {
     const tile_def_t *def = &tile_defs[index];
     lv_obj_t *tile = keep(bare(grid));
-    ui_obj_place(tile, tile_x[index % TILE_COLUMNS], tile_y[index / TILE_COLUMNS], TILE_W, TILE_H);
+    ui_obj_place(tile, tile_x[index % TILE_COLUMNS], tile_y[index / TILE_COLUMNS], UI_TILE_W, UI_TILE_H);
     lv_obj_set_scrollbar_mode(tile, LV_SCROLLBAR_MODE_OFF);
 
     /* A pressed icon darkens. */
     lv_obj_t *icon = keep(image(tile, def->image));
-    ui_obj_place(icon, -2, -10, ICON_SIZE, ICON_SIZE);
+    ui_obj_place(icon, -2, -10, UI_TILE_ICON_SIZE, UI_TILE_ICON_SIZE);
     lv_obj_add_flag(icon, LV_OBJ_FLAG_CLICKABLE);
     lv_obj_set_style_image_opa(icon, LV_OPA_COVER, LV_STATE_PRESSED);
     lv_obj_set_style_image_recolor(icon, lv_color_hex(UI_COLOR_BLACK), LV_STATE_PRESSED);
-    lv_obj_set_style_image_recolor_opa(icon, OPA_PRESSED_TILE, LV_STATE_PRESSED);
+    lv_obj_set_style_image_recolor_opa(icon, UI_OPA_PRESSED_TILE, LV_STATE_PRESSED);
 
     lv_obj_t *caption = keep(text(tile, &ui_font_font_main, def->caption));
-    ui_obj_place(caption, -2, 97, ICON_SIZE, LV_SIZE_CONTENT);
+    ui_obj_place(caption, -2, 97, UI_TILE_ICON_SIZE, LV_SIZE_CONTENT);
     lv_obj_set_style_text_align(caption, LV_TEXT_ALIGN_CENTER, 0);
 }
 
@@ -211,7 +205,7 @@ static void build_home(lv_obj_t *pager)
     lv_obj_set_scrollbar_mode(home, LV_SCROLLBAR_MODE_OFF);
 
     lv_obj_t *header = keep(bare(home));
-    ui_obj_place(header, 0, 0, SCREEN_W, 80);
+    ui_obj_place(header, 0, 0, UI_SCREEN_WIDTH, 80);
     lv_obj_remove_flag(header, LV_OBJ_FLAG_SCROLLABLE);
     lv_obj_set_scrollbar_mode(header, LV_SCROLLBAR_MODE_OFF);
 
@@ -228,7 +222,7 @@ static void build_home(lv_obj_t *pager)
     ui_obj_place(clock, -3, -4, 188, 56);
 
     lv_obj_t *grid = keep(bare(home));
-    ui_obj_place(grid, 0, 80, SCREEN_W, 400);
+    ui_obj_place(grid, 0, 80, UI_SCREEN_WIDTH, 400);
     lv_obj_set_scrollbar_mode(grid, LV_SCROLLBAR_MODE_OFF);
     lv_obj_set_scroll_dir(grid, LV_DIR_VER);
     for (int i = 0; i < TILE_COUNT; i++) {
@@ -261,10 +255,10 @@ static void build_now_playing(lv_obj_t *pager)
     lv_obj_remove_flag(view, LV_OBJ_FLAG_SCROLLABLE);
 
     lv_obj_t *art = keep(image(view, NULL));
-    ui_obj_place(art, 80, 0, SCREEN_H, SCREEN_H);
+    ui_obj_place(art, 80, 0, UI_SCREEN_HEIGHT, UI_SCREEN_HEIGHT);
 
     lv_obj_t *veil = keep(bare(view));
-    lv_obj_set_size(veil, SCREEN_W + 2, SCREEN_H);
+    lv_obj_set_size(veil, UI_SCREEN_WIDTH + 2, UI_SCREEN_HEIGHT);
     lv_obj_align(veil, LV_ALIGN_CENTER, 0, 0);
     ui_obj_fill(veil, UI_COLOR_BLACK, OPA_VEIL);
     lv_obj_remove_flag(veil, LV_OBJ_FLAG_SCROLLABLE);
@@ -282,7 +276,7 @@ static void build_now_playing(lv_obj_t *pager)
     lv_obj_remove_flag(row, LV_OBJ_FLAG_SCROLLABLE);
     for (int i = 0; i < CONTROL_COUNT; i++) {
         lv_obj_t *control = keep(image(row, controls[i]));
-        ui_obj_place(control, CONTROL_FIRST_X + i * CONTROL_STEP, 0, CONTROL_SIZE, CONTROL_SIZE);
+        ui_obj_place(control, CONTROL_FIRST_X + i * CONTROL_STEP, 0, UI_CONTROL_SIZE, UI_CONTROL_SIZE);
     }
 }
 
@@ -308,7 +302,7 @@ static void build_further_pages(lv_obj_t *pager)
 static void build_status_bar(lv_obj_t *main_page)
 {
     lv_obj_t *bar = keep(bare(main_page));
-    ui_obj_place(bar, 0, 14, SCREEN_W, 55);
+    ui_obj_place(bar, 0, 14, UI_SCREEN_WIDTH, 55);
     lv_obj_remove_flag(bar, LV_OBJ_FLAG_SCROLLABLE);
     lv_obj_set_scrollbar_mode(bar, LV_SCROLLBAR_MODE_OFF);
 
@@ -367,14 +361,14 @@ static void build_list_row(lv_obj_t *screen)
 static void build_busy_overlay(lv_obj_t *screen)
 {
     lv_obj_t *layer = keep(bare(screen));
-    ui_obj_place(layer, 0, 0, SCREEN_W, SCREEN_H);
+    ui_obj_place(layer, 0, 0, UI_SCREEN_WIDTH, UI_SCREEN_HEIGHT);
     ui_obj_pads_zero(layer);
     ui_obj_fill(layer, UI_COLOR_BLACK, OPA_BUSY);
     lv_obj_remove_flag(layer, LV_OBJ_FLAG_SCROLLABLE);
 
     /* Its text is centred on the screen. */
     lv_obj_t *label = keep(text(layer, &lv_font_montserrat_24, "Busy . . ."));
-    ui_obj_place(label, 143, 337, SCREEN_W - 2 * 143, LV_SIZE_CONTENT);
+    ui_obj_place(label, 143, 337, UI_SCREEN_WIDTH - 2 * 143, LV_SIZE_CONTENT);
     lv_obj_set_style_text_align(label, LV_TEXT_ALIGN_CENTER, 0);
 
     lv_obj_t *spinner = keep(image(layer, &img_ico_load_busy));
@@ -395,7 +389,7 @@ void create_screen_main(void)
 {
     next_slot = UI_OBJ_SCREEN;
     lv_obj_t *screen = keep(lv_obj_create(NULL));
-    ui_obj_place(screen, 0, 0, SCREEN_W, SCREEN_H);
+    ui_obj_place(screen, 0, 0, UI_SCREEN_WIDTH, UI_SCREEN_HEIGHT);
     lv_obj_set_style_bg_color(screen, lv_color_hex(UI_COLOR_BLACK), 0);
 
     build_wifi(screen);

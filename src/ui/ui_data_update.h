@@ -12,15 +12,13 @@
 #include <stdint.h>
 
 #include "lvgl.h"
+#include "ui/ui_geometry.h"
 #include "ui/ui_run_state.h"
 #include "user/ui_page/page_status_ctrl.h"
 
 #ifdef __cplusplus
 extern "C" {
 #endif
-
-#define UI_SCREEN_WIDTH 640
-#define UI_SCREEN_HEIGHT 480
 
 /* Periods of the two page timers, in milliseconds. */
 #define UI_TICK_TIMER_PERIOD_MS 10

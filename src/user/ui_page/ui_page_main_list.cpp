@@ -227,7 +227,8 @@ static const char *log_text(const char *in, char out[LOG_TEXT_LEN])
 
 /* -- row taps ------------------------------------------------------------------- */
 
-/* The fixed menu rows of the Radio and Podcast tiles, by their exact texts. */
+/* The fixed menu rows of the Radio and Podcast tiles, and the status bar's
+ * text for each. */
 typedef struct {
     const char *row;
     const char *bar;
@@ -235,8 +236,9 @@ typedef struct {
 } menu_entry_t;
 
 static const menu_entry_t menu_entries[] = {
-    {"Radio List", "Radio List", true},     {"Podcast", "Podcast", true},    {"Play History ", "Play History", false},
-    {"Local Radio ", "Local Radio", false}, {"Favorite", "Favorite", false}, {"Menu Settings", "Menu Settings", false},
+    {MENU_ROW_RADIO_LIST, "Radio List", true},      {MENU_ROW_PODCAST, "Podcast", true},
+    {MENU_ROW_PLAY_HISTORY, "Play History", false}, {MENU_ROW_LOCAL_RADIO, "Local Radio", false},
+    {MENU_ROW_FAVORITE, "Favorite", false},         {MENU_ROW_SETTINGS, "Menu Settings", false},
 };
 
 static bool menu_row_tapped(const char *name)

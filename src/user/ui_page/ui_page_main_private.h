@@ -26,6 +26,15 @@ enum { MAIN_PAGE_PLAYING_1 = 1, MAIN_PAGE_PLAYING_2 = 2, MAIN_PAGE_AIRABLE_LIST 
 #define MAIN_ART_AIRPLAY "./artwork.jpg"
 #define MAIN_ART_SPOTIFY "./artwork"
 
+/* The fixed menu rows of the Radio and Podcast tiles: the list recognises
+ * a tapped row by its exact text, trailing spaces included. */
+#define MENU_ROW_PLAY_HISTORY "Play History "
+#define MENU_ROW_LOCAL_RADIO "Local Radio "
+#define MENU_ROW_RADIO_LIST "Radio List"
+#define MENU_ROW_PODCAST "Podcast"
+#define MENU_ROW_FAVORITE "Favorite"
+#define MENU_ROW_SETTINGS "Menu Settings"
+
 /* Row buffer of a list row: owned by the row it hangs on (257 bytes). */
 #define LIST_MSG_NAME_LEN 256
 #define LIST_MSG_TYPE_PLAYABLE '0'

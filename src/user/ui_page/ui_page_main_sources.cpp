@@ -62,16 +62,15 @@ const main_source_t *main_source_of(int32_t app_id)
 
 /* -- the tiles ------------------------------------------------------------ */
 
-/* The menu rows of the Airable tiles; the list recognises them by these
- * exact texts, trailing spaces included. */
+/* The menu rows of the Airable tiles. */
 static const char *const menu_names_radio[] = {
-    "Play History ", "Local Radio ", "Radio List", "Favorite", "Menu Settings",
+    MENU_ROW_PLAY_HISTORY, MENU_ROW_LOCAL_RADIO, MENU_ROW_RADIO_LIST, MENU_ROW_FAVORITE, MENU_ROW_SETTINGS,
 };
 static const char *const menu_names_podcast[] = {
-    "Play History ",
-    "Podcast",
-    "Favorite",
-    "Menu Settings",
+    MENU_ROW_PLAY_HISTORY,
+    MENU_ROW_PODCAST,
+    MENU_ROW_FAVORITE,
+    MENU_ROW_SETTINGS,
 };
 
 /* Flags of a tile. */

@@ -17,13 +17,8 @@
 
 #define BACKGROUND_IMAGE "./background_image_8.png"
 
-#define OPA_PRESSED_TILE 188
 #define OPA_PRESSED_BUTTON 100
 
-#define TILE_W 134
-#define TILE_H 160
-#define ICON_SIZE 102
-#define BUTTON_SIZE 80
 #define CTRL_OVERLAY_W 642
 #define CTRL_COLUMN_H 273
 #define CTRL_COLUMN_MAX_W 500
@@ -155,17 +150,17 @@ static void caption_place(lv_obj_t *label, caption_kind_t kind)
     switch (kind) {
     case CAPTION_A:
         lv_obj_set_pos(label, 0, 97);
-        lv_obj_set_size(label, ICON_SIZE, 28);
+        lv_obj_set_size(label, UI_TILE_ICON_SIZE, 28);
         lv_obj_set_style_text_align(label, LV_TEXT_ALIGN_CENTER, 0);
         break;
     case CAPTION_B:
         lv_obj_set_pos(label, -2, 97);
-        lv_obj_set_size(label, ICON_SIZE, LV_SIZE_CONTENT);
+        lv_obj_set_size(label, UI_TILE_ICON_SIZE, LV_SIZE_CONTENT);
         lv_obj_set_style_text_align(label, LV_TEXT_ALIGN_CENTER, 0);
         break;
     case CAPTION_C:
         lv_obj_set_pos(label, -2, 97);
-        lv_obj_set_size(label, ICON_SIZE, 28);
+        lv_obj_set_size(label, UI_TILE_ICON_SIZE, 28);
         lv_obj_set_style_text_align(label, LV_TEXT_ALIGN_CENTER, 0);
         break;
     case CAPTION_D:
@@ -179,7 +174,7 @@ static void build_tile(lv_obj_t *grid, main_tile_t *t, const tile_def_t *def)
 {
     t->tile = lv_obj_create(grid);
     lv_obj_set_pos(t->tile, def->x, def->y);
-    lv_obj_set_size(t->tile, TILE_W, TILE_H);
+    lv_obj_set_size(t->tile, UI_TILE_W, UI_TILE_H);
     lv_obj_set_scrollbar_mode(t->tile, LV_SCROLLBAR_MODE_OFF);
     lv_obj_set_style_bg_opa(t->tile, LV_OPA_TRANSP, 0);
     lv_obj_set_style_border_width(t->tile, 0, 0);
@@ -193,11 +188,11 @@ static void build_tile(lv_obj_t *grid, main_tile_t *t, const tile_def_t *def)
     t->icon = lv_image_create(t->tile);
     lv_image_set_src(t->icon, def->image);
     lv_obj_set_pos(t->icon, -2, -10);
-    lv_obj_set_size(t->icon, ICON_SIZE, ICON_SIZE);
+    lv_obj_set_size(t->icon, UI_TILE_ICON_SIZE, UI_TILE_ICON_SIZE);
     lv_obj_add_flag(t->icon, LV_OBJ_FLAG_CLICKABLE);
     lv_obj_set_style_image_opa(t->icon, LV_OPA_COVER, LV_STATE_PRESSED);
     lv_obj_set_style_image_recolor(t->icon, lv_color_hex(UI_COLOR_BLACK), LV_STATE_PRESSED);
-    lv_obj_set_style_image_recolor_opa(t->icon, OPA_PRESSED_TILE, LV_STATE_PRESSED);
+    lv_obj_set_style_image_recolor_opa(t->icon, UI_OPA_PRESSED_TILE, LV_STATE_PRESSED);
 }
 
 static void build_page_0(void)
@@ -258,7 +253,7 @@ static lv_obj_t *image_button(lv_obj_t *row, const lv_image_dsc_t *src, bool sho
 {
     lv_obj_t *b = lv_image_create(row);
     lv_image_set_src(b, src);
-    lv_obj_set_size(b, BUTTON_SIZE, BUTTON_SIZE);
+    lv_obj_set_size(b, UI_CONTROL_SIZE, UI_CONTROL_SIZE);
     not_scrollable(b);
     lv_obj_add_flag(b, LV_OBJ_FLAG_CLICKABLE);
     lv_obj_set_style_image_recolor(b, lv_color_hex(UI_COLOR_BLACK), LV_STATE_PRESSED);
@@ -411,7 +406,7 @@ static lv_obj_t *favorite_icon(lv_obj_t *page, int32_t x, const lv_image_dsc_t *
     lv_obj_add_flag(img, LV_OBJ_FLAG_CLICKABLE);
     lv_obj_set_style_image_opa(img, LV_OPA_COVER, LV_STATE_PRESSED);
     lv_obj_set_style_image_recolor(img, lv_color_hex(UI_COLOR_BLACK), LV_STATE_PRESSED);
-    lv_obj_set_style_image_recolor_opa(img, OPA_PRESSED_TILE, LV_STATE_PRESSED);
+    lv_obj_set_style_image_recolor_opa(img, UI_OPA_PRESSED_TILE, LV_STATE_PRESSED);
     return img;
 }
 
