@@ -28,63 +28,9 @@ typedef struct {
 } ui_font_entry_t;
 
 /* Icons: ARGB8888, straight alpha, on a transparent background. */
-LV_IMAGE_DECLARE(img_ico_airplay);
-LV_IMAGE_DECLARE(img_ico_audio_input);
-LV_IMAGE_DECLARE(img_ico_audio_output);
-LV_IMAGE_DECLARE(img_ico_deezer);
-LV_IMAGE_DECLARE(img_ico_eq);
-LV_IMAGE_DECLARE(img_ico_idagio);
-LV_IMAGE_DECLARE(img_ico_information);
-LV_IMAGE_DECLARE(img_ico_internet_radio);
-LV_IMAGE_DECLARE(img_ico_internet_radio_bar);
-LV_IMAGE_DECLARE(img_ico_player);
-LV_IMAGE_DECLARE(img_ico_podcast);
-LV_IMAGE_DECLARE(img_ico_preset);
-LV_IMAGE_DECLARE(img_ico_qobuz);
-LV_IMAGE_DECLARE(img_ico_recently_played);
-LV_IMAGE_DECLARE(img_ico_screen);
-LV_IMAGE_DECLARE(img_ico_set);
-LV_IMAGE_DECLARE(img_ico_spotify);
-LV_IMAGE_DECLARE(img_ico_tidal);
-LV_IMAGE_DECLARE(img_ico_list_empty);
-LV_IMAGE_DECLARE(img_ico_load_busy);
-LV_IMAGE_DECLARE(img_ico_ctrl_music_pause);
-LV_IMAGE_DECLARE(img_ico_ctrl_music_play);
-LV_IMAGE_DECLARE(img_ico_airplay_bar);
-LV_IMAGE_DECLARE(img_ico_radio_bar);
-LV_IMAGE_DECLARE(img_ico_spotify_bar);
-LV_IMAGE_DECLARE(img_ico_main_page);
-LV_IMAGE_DECLARE(img_ico_status_off);
-LV_IMAGE_DECLARE(img_ico_status_on);
-LV_IMAGE_DECLARE(img_ico_ctrl_music_playlist_repeat);
-LV_IMAGE_DECLARE(img_ico_ctrl_music_random);
-LV_IMAGE_DECLARE(img_ico_ctrl_music_next);
-LV_IMAGE_DECLARE(img_ico_ctrl_music_previous);
-LV_IMAGE_DECLARE(img_ico_wifi_0);
-LV_IMAGE_DECLARE(img_ico_wifi_1);
-LV_IMAGE_DECLARE(img_ico_wifi_2);
-LV_IMAGE_DECLARE(img_ico_wifi_3);
-LV_IMAGE_DECLARE(img_ico_wifi_4);
-LV_IMAGE_DECLARE(img_ico_wifi_5);
-LV_IMAGE_DECLARE(img_ico_wifi_lock_0);
-LV_IMAGE_DECLARE(img_ico_wifi_lock_1);
-LV_IMAGE_DECLARE(img_ico_wifi_lock_2);
-LV_IMAGE_DECLARE(img_ico_wifi_lock_3);
-LV_IMAGE_DECLARE(img_ico_wifi_lock_4);
-LV_IMAGE_DECLARE(img_ico_wifi_ok_0);
-LV_IMAGE_DECLARE(img_ico_wifi_ok_1);
-LV_IMAGE_DECLARE(img_ico_wifi_ok_2);
-LV_IMAGE_DECLARE(img_ico_wifi_ok_3);
-LV_IMAGE_DECLARE(img_ico_wifi_ok_4);
-LV_IMAGE_DECLARE(img_ico_wifi_ok_5);
-LV_IMAGE_DECLARE(img_ico_favorite_3);
-LV_IMAGE_DECLARE(img_ico_mini_busy);
-LV_IMAGE_DECLARE(img_ico_favorite_1);
-LV_IMAGE_DECLARE(img_ico_favorite_2);
-LV_IMAGE_DECLARE(img_ico_play_now_short);
-LV_IMAGE_DECLARE(img_ico_back);
-LV_IMAGE_DECLARE(img_ico_deletion);
-LV_IMAGE_DECLARE(img_ico_list_enter);
+#define UI_IMAGE(name, width, height) LV_IMAGE_DECLARE(img_ico_##name);
+#include "ui/assets/image_list.h"
+#undef UI_IMAGE
 
 /* Labels with the fixed Chinese texts, the password bullet and ASCII. */
 LV_FONT_DECLARE(ui_font_font_main)

@@ -390,6 +390,25 @@ template <int Level> void draw_wifi_lock(Canvas & c, const Art &)
     lock_badge(c);
 }
 
+// The fans by level, under the names of the image list.
+constexpr auto draw_wifi_0 = draw_wifi<0>;
+constexpr auto draw_wifi_1 = draw_wifi<1>;
+constexpr auto draw_wifi_2 = draw_wifi<2>;
+constexpr auto draw_wifi_3 = draw_wifi<3>;
+constexpr auto draw_wifi_4 = draw_wifi<4>;
+constexpr auto draw_wifi_5 = draw_wifi<5>;
+constexpr auto draw_wifi_ok_0 = draw_wifi_ok<0>;
+constexpr auto draw_wifi_ok_1 = draw_wifi_ok<1>;
+constexpr auto draw_wifi_ok_2 = draw_wifi_ok<2>;
+constexpr auto draw_wifi_ok_3 = draw_wifi_ok<3>;
+constexpr auto draw_wifi_ok_4 = draw_wifi_ok<4>;
+constexpr auto draw_wifi_ok_5 = draw_wifi_ok<5>;
+constexpr auto draw_wifi_lock_0 = draw_wifi_lock<0>;
+constexpr auto draw_wifi_lock_1 = draw_wifi_lock<1>;
+constexpr auto draw_wifi_lock_2 = draw_wifi_lock<2>;
+constexpr auto draw_wifi_lock_3 = draw_wifi_lock<3>;
+constexpr auto draw_wifi_lock_4 = draw_wifi_lock<4>;
+
 // ---- small marks ----
 void draw_favorite_3(Canvas & c, const Art &)
 {
@@ -443,63 +462,9 @@ void draw_deletion(Canvas & c, const Art &)
 const std::vector<Motif> & motifs()
 {
     static const std::vector<Motif> all = {
-        {"airplay", 102, 102, draw_airplay},
-        {"audio_input", 102, 102, draw_audio_input},
-        {"audio_output", 102, 102, draw_audio_output},
-        {"deezer", 102, 102, draw_deezer},
-        {"eq", 102, 102, draw_eq},
-        {"idagio", 102, 102, draw_idagio},
-        {"information", 102, 102, draw_information},
-        {"internet_radio", 102, 102, draw_internet_radio},
-        {"internet_radio_bar", 102, 102, draw_internet_radio_bar},
-        {"player", 102, 102, draw_player},
-        {"podcast", 102, 102, draw_podcast},
-        {"preset", 102, 102, draw_preset},
-        {"qobuz", 102, 102, draw_qobuz},
-        {"recently_played", 102, 102, draw_recently_played},
-        {"screen", 102, 102, draw_screen},
-        {"set", 102, 102, draw_set},
-        {"spotify", 102, 102, draw_spotify},
-        {"tidal", 102, 102, draw_tidal},
-        {"list_empty", 200, 200, draw_list_empty},
-        {"load_busy", 80, 80, draw_load_busy},
-        {"ctrl_music_pause", 64, 64, draw_ctrl_music_pause},
-        {"ctrl_music_play", 64, 64, draw_ctrl_music_play},
-        {"airplay_bar", 49, 49, draw_airplay_bar},
-        {"radio_bar", 49, 49, draw_radio_bar},
-        {"spotify_bar", 49, 49, draw_spotify_bar},
-        {"main_page", 45, 41, draw_main_page},
-        {"status_off", 46, 22, draw_status_off},
-        {"status_on", 46, 22, draw_status_on},
-        {"ctrl_music_playlist_repeat", 36, 26, draw_ctrl_music_playlist_repeat},
-        {"ctrl_music_random", 36, 26, draw_ctrl_music_random},
-        {"ctrl_music_next", 32, 36, draw_ctrl_music_next},
-        {"ctrl_music_previous", 32, 36, draw_ctrl_music_previous},
-        {"wifi_0", 32, 32, draw_wifi<0>},
-        {"wifi_1", 32, 32, draw_wifi<1>},
-        {"wifi_2", 32, 32, draw_wifi<2>},
-        {"wifi_3", 32, 32, draw_wifi<3>},
-        {"wifi_4", 32, 32, draw_wifi<4>},
-        {"wifi_5", 32, 32, draw_wifi<5>},
-        {"wifi_lock_0", 32, 32, draw_wifi_lock<0>},
-        {"wifi_lock_1", 32, 32, draw_wifi_lock<1>},
-        {"wifi_lock_2", 32, 32, draw_wifi_lock<2>},
-        {"wifi_lock_3", 32, 32, draw_wifi_lock<3>},
-        {"wifi_lock_4", 32, 32, draw_wifi_lock<4>},
-        {"wifi_ok_0", 32, 32, draw_wifi_ok<0>},
-        {"wifi_ok_1", 32, 32, draw_wifi_ok<1>},
-        {"wifi_ok_2", 32, 32, draw_wifi_ok<2>},
-        {"wifi_ok_3", 32, 32, draw_wifi_ok<3>},
-        {"wifi_ok_4", 32, 32, draw_wifi_ok<4>},
-        {"wifi_ok_5", 32, 32, draw_wifi_ok<5>},
-        {"favorite_3", 33, 32, draw_favorite_3},
-        {"mini_busy", 30, 30, draw_mini_busy},
-        {"favorite_1", 27, 24, draw_favorite_1},
-        {"favorite_2", 26, 24, draw_favorite_2},
-        {"play_now_short", 25, 25, draw_play_now_short},
-        {"back", 22, 22, draw_back},
-        {"deletion", 20, 20, draw_deletion},
-        {"list_enter", 20, 20, draw_list_enter},
+#define UI_IMAGE(name, width, height) {#name, width, height, draw_##name},
+#include "ui/assets/image_list.h"
+#undef UI_IMAGE
     };
     return all;
 }
