@@ -27,6 +27,8 @@
 /* Starts the server, the monitor and the poll timer; routes and hooks set
  * before are kept. 0, or -1 after undoing what had been started. */
 int comm_mgr_init(void);
+/* Stops the poll timer, the server (reporting each registered client's
+ * disconnection) and the monitor, and deletes the socket file. */
 void comm_mgr_deinit(void);
 
 /* Deletes the framework socket file that comm_mgr_init created, for a
@@ -43,12 +45,13 @@ int comm_mgr_send(uint8_t app_id, uint8_t cmd1, uint8_t cmd2, const uint8_t *pay
 
 /* Route of application id 0 to 15; larger ids are ignored. */
 void comm_mgr_set_app_msg_cb(uint8_t app_id, uds_msg_cb_t cb);
-/* Fallback route and the connection hooks. */
+/* The fallback route for ids without one, and the hooks called after each
+ * registration and each registered client's removal; NULL clears one. */
 void comm_mgr_set_msg_cb(uds_msg_cb_t cb);
 void comm_mgr_set_conn_cb(uds_conn_cb_t cb);
 void comm_mgr_set_disconn_cb(uds_conn_cb_t cb);
 
-/* Entries in use that are registered and active. GUI thread. */
+/* Services connected and registered now. GUI thread. */
 int comm_mgr_get_client_count(void);
 
 #endif /* COMM_MGR_LVGL_H */

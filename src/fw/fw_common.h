@@ -32,6 +32,7 @@ extern int g_log_level;
 /* Prints "[LVL][hh:mm:ss] " and the formatted message and a newline to
  * standard output. Safe to call from several threads at once. */
 void fw_log(int level, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+/* Sets g_log_level: FW_LOG_ERR prints errors only, FW_LOG_DBG everything. */
 void fw_log_set_level(int level);
 
 /* fw_log with the "[function:line] " prefix every framework message carries. */
