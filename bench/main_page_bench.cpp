@@ -215,7 +215,7 @@ int main()
     lv_indev_set_type(pointer, LV_INDEV_TYPE_POINTER);
     lv_indev_set_read_cb(pointer, pointer_read);
     g_pointer.point = kPage1Tap;
-    lv_obj_scroll_to_x(pager, MAIN_PAGE_WIDTH, LV_ANIM_OFF);
+    lv_obj_scroll_to_x(pager, UI_SCREEN_WIDTH, LV_ANIM_OFF);
     for (uint32_t cache_size : {(uint32_t)LV_CACHE_DEF_SIZE, 0u}) {
         lv_image_cache_resize(cache_size, true);
         svc::write_cover_art("./artwork.jpg", 1, kSmallArt);

@@ -32,7 +32,7 @@ static void busy_obj_show(void)
     lv_ui_page_main_t *m = &lv_ui_page_main;
     lv_obj_t *overlay = m->busy_obj = lv_obj_create(ui_run_page.root_screen);
     lv_obj_set_pos(overlay, 0, 0);
-    lv_obj_set_size(overlay, MAIN_PAGE_WIDTH, MAIN_PAGE_HEIGHT);
+    lv_obj_set_size(overlay, UI_SCREEN_WIDTH, UI_SCREEN_HEIGHT);
     lv_obj_set_style_bg_color(overlay, lv_color_hex(UI_COLOR_BLACK), 0);
     lv_obj_set_style_bg_opa(overlay, OVERLAY_OPA, 0);
     lv_obj_set_style_border_width(overlay, 0, 0);

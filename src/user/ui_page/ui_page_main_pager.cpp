@@ -21,14 +21,14 @@ void main_page_pager_reset(void)
 
 int32_t main_page_index_at(int32_t scroll_x)
 {
-    const int32_t half = MAIN_PAGE_WIDTH / 2;
+    const int32_t half = UI_SCREEN_WIDTH / 2;
     if (scroll_x <= -3 * half) {
         return 0;
     }
-    if (scroll_x >= LAST_PAGE * MAIN_PAGE_WIDTH + half) {
+    if (scroll_x >= LAST_PAGE * UI_SCREEN_WIDTH + half) {
         return LAST_PAGE;
     }
-    return (scroll_x + half) / MAIN_PAGE_WIDTH;
+    return (scroll_x + half) / UI_SCREEN_WIDTH;
 }
 
 lv_obj_t *get_current_page_obj(void)

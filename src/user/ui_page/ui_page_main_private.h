@@ -14,10 +14,8 @@
 #include "comm/airable_data_exchange.h"
 #include "comm/player_msg.h"
 #include "comm/service_supervisor.h"
+#include "ui/ui_geometry.h"
 #include "user/ui_page/ui_page_main.h"
-
-#define MAIN_PAGE_WIDTH 640
-#define MAIN_PAGE_HEIGHT 480
 
 /* The pager's pages that show a source. */
 enum { MAIN_PAGE_PLAYING_1 = 1, MAIN_PAGE_PLAYING_2 = 2, MAIN_PAGE_AIRABLE_LIST = 3 };

@@ -216,7 +216,7 @@ static void airable_menu_open(const source_tile_t *tile)
 
 static void tile_clicked(const source_tile_t *tile)
 {
-    lv_obj_scroll_to_x(lv_ui_page_main.pager, tile->page * MAIN_PAGE_WIDTH, LV_ANIM_ON);
+    lv_obj_scroll_to_x(lv_ui_page_main.pager, tile->page * UI_SCREEN_WIDTH, LV_ANIM_ON);
     if (tile->tapped_log) {
         UI_LOG_FROM(tile->handler, "%s", tile->tapped_log);
     }

@@ -101,7 +101,7 @@ static void build_root(void)
     lv_obj_t *pager = lv_obj_create(m->page_root);
     m->pager = pager;
     lv_obj_set_pos(pager, 0, 0);
-    lv_obj_set_size(pager, MAIN_PAGE_WIDTH, MAIN_PAGE_HEIGHT);
+    lv_obj_set_size(pager, UI_SCREEN_WIDTH, UI_SCREEN_HEIGHT);
     ui_obj_pads_zero(pager);
     ui_obj_frame_none(pager);
     ui_obj_pager(pager);
@@ -204,7 +204,7 @@ static void build_page_0(void)
 
     lv_obj_t *header = m->page_0_header = lv_obj_create(page);
     lv_obj_set_pos(header, 0, 0);
-    lv_obj_set_size(header, MAIN_PAGE_WIDTH, 80);
+    lv_obj_set_size(header, UI_SCREEN_WIDTH, 80);
     not_scrollable(header);
     lv_obj_set_scrollbar_mode(header, LV_SCROLLBAR_MODE_OFF);
     lv_obj_set_style_bg_opa(header, LV_OPA_TRANSP, 0);
@@ -235,7 +235,7 @@ static void build_page_0(void)
 
     lv_obj_t *grid = m->tile_grid = lv_obj_create(page);
     lv_obj_set_pos(grid, 0, 80);
-    lv_obj_set_size(grid, MAIN_PAGE_WIDTH, 400);
+    lv_obj_set_size(grid, UI_SCREEN_WIDTH, 400);
     lv_obj_set_scrollbar_mode(grid, LV_SCROLLBAR_MODE_OFF);
     lv_obj_set_scroll_dir(grid, LV_DIR_VER);
     ui_obj_frame_none(grid);
@@ -287,7 +287,7 @@ static lv_obj_t *ctrl_overlay(lv_obj_t *page, lv_opa_t veil)
 {
     lv_obj_t *o = lv_obj_create(page);
     centred(o);
-    lv_obj_set_size(o, CTRL_OVERLAY_W, MAIN_PAGE_HEIGHT);
+    lv_obj_set_size(o, CTRL_OVERLAY_W, UI_SCREEN_HEIGHT);
     not_clickable(o);
     not_scrollable(o);
     lv_obj_set_style_bg_color(o, lv_color_hex(UI_COLOR_BLACK), 0);
@@ -357,7 +357,7 @@ static void build_page_1(void)
     not_scrollable(page);
     lv_obj_add_flag(page, LV_OBJ_FLAG_CLICKABLE);
 
-    m->page_1_artwork = artwork_image(page, MAIN_PAGE_HEIGHT);
+    m->page_1_artwork = artwork_image(page, UI_SCREEN_HEIGHT);
     lv_obj_set_pos(m->page_1_artwork, 80, 0);
 
     m->group_ctrl_page_1 = ctrl_overlay(page, 150);
@@ -576,7 +576,7 @@ static void build_status_bar(void)
     lv_ui_page_main_t *m = &lv_ui_page_main;
     lv_obj_t *bar = m->status_bar = lv_obj_create(m->page_root);
     lv_obj_set_pos(bar, 0, 14);
-    lv_obj_set_size(bar, MAIN_PAGE_WIDTH, 55);
+    lv_obj_set_size(bar, UI_SCREEN_WIDTH, 55);
     hidden(bar);
     not_clickable(bar);
     not_scrollable(bar);

@@ -212,7 +212,7 @@ void AirablePageTest::list_data(const std::vector<ListItem> &list)
 
 void AirablePageTest::show_list_page()
 {
-    lv_obj_scroll_to_x(m.pager, 3 * MAIN_PAGE_WIDTH, LV_ANIM_OFF);
+    lv_obj_scroll_to_x(m.pager, 3 * UI_SCREEN_WIDTH, LV_ANIM_OFF);
     step();
 }
 

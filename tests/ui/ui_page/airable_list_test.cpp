@@ -525,7 +525,7 @@ TEST_F(AirableList, SetEnterIconByTitleFindsTheFirstRowWithThatText)
 
 TEST_F(AirableList, ATapOnTheFixedListPlaysItsTextByTitle)
 {
-    lv_obj_scroll_to_x(m.pager, 4 * MAIN_PAGE_WIDTH, LV_ANIM_OFF);
+    lv_obj_scroll_to_x(m.pager, 4 * UI_SCREEN_WIDTH, LV_ANIM_OFF);
     step();
     tap(lv_obj_get_child(lv_obj_get_child(m.list_info, 0), 2));
     std::vector<SentFrame> play = sent(APP_CMD2_AIRABLE_TITLE_PLAY);
@@ -536,7 +536,7 @@ TEST_F(AirableList, ATapOnTheFixedListPlaysItsTextByTitle)
 
 TEST_F(AirableList, CurrentPageAndStatusBarMessage)
 {
-    lv_obj_scroll_to_x(m.pager, 3 * MAIN_PAGE_WIDTH, LV_ANIM_OFF);
+    lv_obj_scroll_to_x(m.pager, 3 * UI_SCREEN_WIDTH, LV_ANIM_OFF);
     step();
     EXPECT_EQ(get_current_page_obj(), m.page_3);
     set_bar_msg("Radio List", nullptr);

@@ -118,7 +118,7 @@ TEST_P(AirableMisbehaving, ThePageStaysUsable)
 
     tap(m.tiles[MAIN_TILE_RADIO].icon);
     ASSERT_EQ(rows().size(), 5u);
-    ASSERT_TRUE(run_until([&] { return lv_obj_get_scroll_x(m.pager) == 3 * MAIN_PAGE_WIDTH; }));
+    ASSERT_TRUE(run_until([&] { return lv_obj_get_scroll_x(m.pager) == 3 * UI_SCREEN_WIDTH; }));
     tap(row_label(2));  // "Radio List"
     ASSERT_TRUE(rows().empty());
     // What the service does about it: the normal stand-in has answered within
@@ -152,7 +152,7 @@ TEST_F(AirableMisbehaving, AFloodOfWaitingAnswersLeavesOneOverlayThatCloses)
 {
     spawn_service("flood");
     tap(m.tiles[MAIN_TILE_RADIO].icon);
-    run_until([&] { return lv_obj_get_scroll_x(m.pager) == 3 * MAIN_PAGE_WIDTH; });
+    run_until([&] { return lv_obj_get_scroll_x(m.pager) == 3 * UI_SCREEN_WIDTH; });
     // Asked before the service has connected: the request is pending while
     // the burst comes in.
     tap(row_label(2));

@@ -71,10 +71,10 @@ TEST_F(MainPagePager, StatusBarMarkByPageAndSource)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "page " << c.page << ", app_id " << c.app_id);
-        scroll_to(c.page == 0 ? MAIN_PAGE_WIDTH : 0);
+        scroll_to(c.page == 0 ? UI_SCREEN_WIDTH : 0);
         ui_run_page.app_id = c.app_id;
         mark_status_bar();
-        scroll_to(c.page * MAIN_PAGE_WIDTH);
+        scroll_to(c.page * UI_SCREEN_WIDTH);
         EXPECT_EQ(m.cur_page, c.page);
         if (!c.changed) {
             EXPECT_STREQ(lv_label_get_text(m.bar_label), "kept");
@@ -118,7 +118,7 @@ TEST_F(MainPagePager, StepsOf20PixelsOrMoreHideBothOverlays)
 TEST_F(MainPagePager, ScrollEndLogsThePageAndPosition)
 {
     take_log();
-    scroll_to(2 * MAIN_PAGE_WIDTH);
+    scroll_to(2 * UI_SCREEN_WIDTH);
     const std::string log = take_log();
     EXPECT_NE(log.find("\033[1;33m[LVGL_UI][main_page_scroll_event_cb:"), std::string::npos) << log;
     EXPECT_NE(log.find("\033[0m scroll end, page: 2, scroll_x: 1280\n"), std::string::npos) << log;

@@ -123,18 +123,18 @@ TEST_F(MainPagePointer, SwipeMovesExactlyOnePageAndLogsWhereItEnds)
 {
     drag(kSwipeStart, kFastStep, kFastMoves);
     settle();
-    EXPECT_EQ(pager_x(), MAIN_PAGE_WIDTH);
+    EXPECT_EQ(pager_x(), UI_SCREEN_WIDTH);
     EXPECT_EQ(m.cur_page, 1);
     const auto ends = scroll_ends(take_log());
     ASSERT_FALSE(ends.empty());
     for (const auto &[page, x] : ends) {
         EXPECT_EQ(page, 1) << "at scroll_x " << x;
     }
-    EXPECT_EQ(ends.back().second, MAIN_PAGE_WIDTH);
+    EXPECT_EQ(ends.back().second, UI_SCREEN_WIDTH);
 
     drag(kSwipeStart, kFastStep, kFastMoves);
     settle();
-    EXPECT_EQ(pager_x(), 2 * MAIN_PAGE_WIDTH);
+    EXPECT_EQ(pager_x(), 2 * UI_SCREEN_WIDTH);
     EXPECT_EQ(m.cur_page, 2);
 }
 
@@ -163,7 +163,7 @@ TEST_F(MainPagePointer, SlowDragLeavesTheOverlaysAndSnapsBack)
 
 TEST_F(MainPagePointer, HomeIconScrollsBackFromTheListPage)
 {
-    lv_obj_scroll_to_x(m.pager, 3 * MAIN_PAGE_WIDTH, LV_ANIM_OFF);
+    lv_obj_scroll_to_x(m.pager, 3 * UI_SCREEN_WIDTH, LV_ANIM_OFF);
     step();
     ASSERT_FALSE(hidden(m.status_bar));
     ASSERT_EQ(m.cur_page, 3);
@@ -183,7 +183,7 @@ TEST_F(MainPagePointer, HomeIconScrollsBackFromTheListPage)
 
 TEST_F(MainPagePointer, PageTapsToggleTheOverlaysButtonsDoNot)
 {
-    lv_obj_scroll_to_x(m.pager, MAIN_PAGE_WIDTH, LV_ANIM_OFF);
+    lv_obj_scroll_to_x(m.pager, UI_SCREEN_WIDTH, LV_ANIM_OFF);
     step();
     ASSERT_TRUE(hidden(m.group_ctrl_page_1)) << "the jump to page 1 hides it";
     const lv_point_t veil{100, 240};
@@ -199,7 +199,7 @@ TEST_F(MainPagePointer, PageTapsToggleTheOverlaysButtonsDoNot)
     EXPECT_TRUE(has(log, "\033[0m page_1 clicked: hide ctrl panel\n")) << log;
     EXPECT_FALSE(has(log, "group_ctrl_page_1 clicked")) << "the overlay takes no clicks";
 
-    lv_obj_scroll_to_x(m.pager, 2 * MAIN_PAGE_WIDTH, LV_ANIM_OFF);
+    lv_obj_scroll_to_x(m.pager, 2 * UI_SCREEN_WIDTH, LV_ANIM_OFF);
     step();
     take_log();
     tap(veil.x, veil.y);
@@ -284,12 +284,12 @@ TEST_F(MainPagePointer, SettingsTileOpensTheWifiPageAndTheWayBackRebuildsNothing
 
 TEST_F(MainPagePointer, BackIconOfTheListPageOnlyLogs)
 {
-    lv_obj_scroll_to_x(m.pager, 3 * MAIN_PAGE_WIDTH, LV_ANIM_OFF);
+    lv_obj_scroll_to_x(m.pager, 3 * UI_SCREEN_WIDTH, LV_ANIM_OFF);
     step();
     take_log();
     tap(m.ico_radio_back);
     EXPECT_EQ(take_log().find("\033[0m ico_radio_back clicked\n") != std::string::npos, true);
-    EXPECT_EQ(pager_x(), 3 * MAIN_PAGE_WIDTH);
+    EXPECT_EQ(pager_x(), 3 * UI_SCREEN_WIDTH);
     EXPECT_EQ(m.cur_page, 3);
 }
 

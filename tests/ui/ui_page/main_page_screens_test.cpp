@@ -45,7 +45,7 @@ protected:
 
     void show_page(int page)
     {
-        lv_obj_scroll_to_x(m.pager, page * MAIN_PAGE_WIDTH, LV_ANIM_OFF);
+        lv_obj_scroll_to_x(m.pager, page * UI_SCREEN_WIDTH, LV_ANIM_OFF);
         step();
     }
 };

@@ -43,7 +43,7 @@ protected:
     // the art of page 1 (under the control overlay's veil) or page 2.
     char art_on_page(int page)
     {
-        lv_obj_scroll_to_x(m.pager, page * MAIN_PAGE_WIDTH, LV_ANIM_OFF);
+        lv_obj_scroll_to_x(m.pager, page * UI_SCREEN_WIDTH, LV_ANIM_OFF);
         const lv_point_t at = page == 1 ? lv_point_t{100, 20} : lv_point_t{60, 140};
         const uint8_t * p = render().px(at.x, at.y);  // B, G, R
         return p[2] > p[1] && p[2] > p[0] ? 'r' : (p[1] > p[0] ? 'g' : 'b');
@@ -318,7 +318,7 @@ TEST_F(NowPlaying, ACutOffArtFileIsShownAsFarAsItGoes)
     EXPECT_STREQ((const char *)lv_image_get_src(m.page_1_artwork), "./artwork.jpg");
     EXPECT_EQ(page_1_colour(), 0x0000E0u);
     for (int page : {1, 2}) {
-        lv_obj_scroll_to_x(m.pager, page * MAIN_PAGE_WIDTH, LV_ANIM_OFF);
+        lv_obj_scroll_to_x(m.pager, page * UI_SCREEN_WIDTH, LV_ANIM_OFF);
         render();
     }
 }

@@ -97,7 +97,7 @@ TEST_F(SourceTiles, PlayerTileStopsTheOthersAndStartsItsService)
         const std::string log = take_log();
         EXPECT_TRUE(has(log, c.page_log)) << log;
         settle();
-        EXPECT_EQ(lv_obj_get_scroll_x(m.pager), MAIN_PAGE_WIDTH);
+        EXPECT_EQ(lv_obj_get_scroll_x(m.pager), UI_SCREEN_WIDTH);
         lv_obj_scroll_to_x(m.pager, 0, LV_ANIM_OFF);
         step();
     }
@@ -195,7 +195,7 @@ TEST_F(SourceTiles, RadioTileStartsTheServiceAndItsHandshakes)
     EXPECT_TRUE(has(log, "\033[0m ico_internet_radio: launch airable_run\n")) << log;
     EXPECT_FALSE(has(log, "Qm7TxR2vLw9KpZ4nHc8YbD3fJs6GtE1a")) << "the secret stays out of the log";
     settle();
-    EXPECT_EQ(lv_obj_get_scroll_x(m.pager), 3 * MAIN_PAGE_WIDTH);
+    EXPECT_EQ(lv_obj_get_scroll_x(m.pager), 3 * UI_SCREEN_WIDTH);
 }
 
 TEST_F(SourceTiles, RadioTileTwiceChangesNothingTheSecondTime)
@@ -369,7 +369,7 @@ TEST_F(SourceTiles, TransportButtonsSendToTheActiveSource)
         int32_t app_id;
         uint8_t cmd1;
     } sources[] = {{APP_ID_AIRPLAY, APP_ID_AIRPLAY}, {APP_ID_SPOTIFY, APP_ID_SPOTIFY}, {APP_ID_AIRABLE, APP_ID_AIRABLE}};
-    lv_obj_scroll_to_x(m.pager, MAIN_PAGE_WIDTH, LV_ANIM_OFF);
+    lv_obj_scroll_to_x(m.pager, UI_SCREEN_WIDTH, LV_ANIM_OFF);
     step();
     lv_obj_remove_flag(m.group_ctrl_page_1, LV_OBJ_FLAG_HIDDEN);
     lv_obj_remove_flag(m.page_1_previous, LV_OBJ_FLAG_HIDDEN);
@@ -399,7 +399,7 @@ TEST_F(SourceTiles, TransportButtonsSendToTheActiveSource)
 
 TEST_F(SourceTiles, PlayPauseSwapsTheIconsAndScalesTheArt)
 {
-    lv_obj_scroll_to_x(m.pager, MAIN_PAGE_WIDTH, LV_ANIM_OFF);
+    lv_obj_scroll_to_x(m.pager, UI_SCREEN_WIDTH, LV_ANIM_OFF);
     step();
     lv_obj_remove_flag(m.group_ctrl_page_1, LV_OBJ_FLAG_HIDDEN);
     step();

@@ -200,7 +200,7 @@ TEST_F(WifiPagePointer, TheBackIconReturnsToTheMainPageExactlyAsItWasLeft)
     show_clock();
     // Away from the start: the first now-playing page's overlay hidden, the
     // tile grid scrolled a little, then back on the home page.
-    lv_obj_scroll_to_x(m.pager, MAIN_PAGE_WIDTH, LV_ANIM_OFF);
+    lv_obj_scroll_to_x(m.pager, UI_SCREEN_WIDTH, LV_ANIM_OFF);
     step();
     tap(m.page_1);
     lv_obj_scroll_to_x(m.pager, 0, LV_ANIM_OFF);
