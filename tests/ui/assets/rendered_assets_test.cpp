@@ -65,20 +65,11 @@ lv_obj_t* label(lv_obj_t* parent, int32_t x, int32_t y, const lv_font_t* font, u
     return l;
 }
 
+// Every image, in the order of the image list.
 const lv_image_dsc_t* const kAllImages[] = {
-    &img_ico_airplay, &img_ico_audio_input, &img_ico_audio_output, &img_ico_deezer, &img_ico_eq,
-    &img_ico_idagio, &img_ico_information, &img_ico_internet_radio, &img_ico_internet_radio_bar,
-    &img_ico_player, &img_ico_podcast, &img_ico_preset, &img_ico_qobuz, &img_ico_recently_played,
-    &img_ico_screen, &img_ico_set, &img_ico_spotify, &img_ico_tidal, &img_ico_list_empty, &img_ico_load_busy,
-    &img_ico_ctrl_music_pause, &img_ico_ctrl_music_play, &img_ico_airplay_bar, &img_ico_radio_bar,
-    &img_ico_spotify_bar, &img_ico_main_page, &img_ico_status_off, &img_ico_status_on,
-    &img_ico_ctrl_music_playlist_repeat, &img_ico_ctrl_music_random, &img_ico_ctrl_music_next,
-    &img_ico_ctrl_music_previous, &img_ico_wifi_0, &img_ico_wifi_1, &img_ico_wifi_2, &img_ico_wifi_3,
-    &img_ico_wifi_4, &img_ico_wifi_5, &img_ico_wifi_lock_0, &img_ico_wifi_lock_1, &img_ico_wifi_lock_2,
-    &img_ico_wifi_lock_3, &img_ico_wifi_lock_4, &img_ico_wifi_ok_0, &img_ico_wifi_ok_1, &img_ico_wifi_ok_2,
-    &img_ico_wifi_ok_3, &img_ico_wifi_ok_4, &img_ico_wifi_ok_5, &img_ico_favorite_3, &img_ico_mini_busy,
-    &img_ico_favorite_1, &img_ico_favorite_2, &img_ico_play_now_short, &img_ico_back, &img_ico_deletion,
-    &img_ico_list_enter,
+#define UI_IMAGE(name, width, height) &img_ico_##name,
+#include "ui/assets/image_list.h"
+#undef UI_IMAGE
 };
 
 constexpr int32_t kSheetWidth = 1280;
