@@ -50,18 +50,25 @@ for arch in "${arches[@]}"; do
   update-binfmts --enable "${qemu[$arch]}" 2>/dev/null || true
 done
 
+# Each stage says how long it took: CI has a time limit for the whole run.
+stage_start=$SECONDS
+stage() { echo "=== $1 ==="; stage_start=$SECONDS; }
+stage_done() { echo "=== $1: $((SECONDS - stage_start)) s ==="; }
+
 jobs=${QUORVEX_JOBS:-$(nproc)}
 for arch in "${arches[@]}"; do
   dir="$root/build/board-$arch"
-  echo "=== $arch cross build ==="
+  stage "$arch cross build"
   cmake -S "$root" -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/${triplet[$arch]}.cmake" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEX_WERROR=ON >/dev/null
   cmake --build "$dir" -j "$jobs"
+  stage_done "$arch cross build"
 done
 
 # Every build renders the same fonts and icons and generates the same style
-# API: the generators run on the build machine.
-echo "=== generated sources ==="
+# API: the generators run on the build machine. (The native build's
+# folder is there when the test command ran first, as in CI.)
+stage "generated sources"
 generated() { (cd "$1" && find gui/fonts gui/style_gen src/ui/assets/generated -type f | sort); }
 reference="$root/build/board-armhf"
 for dir in "$root/build/board-arm64" "$root/build/plain"; do
@@ -76,5 +83,6 @@ for dir in "$root/build/board-arm64" "$root/build/plain"; do
   echo "$(generated "$reference" | wc -l) generated files alike in $reference and $dir"
 done
 
-echo "=== armhf tests (qemu-user) ==="
+stage "armhf tests (qemu-user)"
 ctest --test-dir "$root/build/board-armhf" --output-on-failure -j "$jobs"
+stage_done "armhf tests (qemu-user)"
