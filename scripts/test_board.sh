@@ -46,8 +46,11 @@ fi
 binfmt=/proc/sys/fs/binfmt_misc
 [ -e "$binfmt/register" ] || mount -t binfmt_misc binfmt_misc "$binfmt"
 for arch in "${arches[@]}"; do
-  [ -e "$binfmt/${qemu[$arch]}" ] || update-binfmts --import "${qemu[$arch]}"
-  update-binfmts --enable "${qemu[$arch]}" 2>/dev/null || true
+  handler=${qemu[$arch]}
+  if [ ! -e "$binfmt/$handler" ]; then
+    update-binfmts --display "$handler" >/dev/null 2>&1 || update-binfmts --import "$handler"
+    update-binfmts --enable "$handler"
+  fi
 done
 
 # Each stage says how long it took: CI has a time limit for the whole run.
