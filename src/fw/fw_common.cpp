@@ -8,6 +8,11 @@
 
 #include "fw_internal.h"
 
+/* A 32-bit time_t ends in January 2038 (time() fails from then on, and the
+ * clock and the log's timestamps with it): the build gives every target a
+ * 64-bit one (_TIME_BITS=64). */
+static_assert(sizeof(time_t) == 8, "time_t must be 64 bits: build with _TIME_BITS=64");
+
 int g_log_level = FW_LOG_INF;
 
 static const char *const level_names[] = {"ERR", "WRN", "INF", "DBG"};

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <errno.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "emulation.hpp"
 #include "lib/cmd_runner.h"
 #include "temp_dir.hpp"
 
@@ -109,6 +111,9 @@ TEST_F(CmdRunner, ArgumentsReachTheProgramWholeAndAreNeverShellSyntax)
 
 TEST_F(CmdRunner, ExecGivesTheProgramStatusAndRefusesWhatCannotStart)
 {
+    if (const std::string & why = emulation::spawn_hides_a_missing_program(); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
     const char * const fails[] = {"sh", "-c", "exit 7", nullptr};
     int status = cmd_exec(fails, CMD_NO_TIMEOUT);
     ASSERT_TRUE(WIFEXITED(status));
@@ -176,6 +181,9 @@ TEST_F(CmdRunner, ClosingEarlyEndsAWriterThatWouldNeverStop)
 
 TEST_F(CmdRunner, CommandThatCannotStartLeavesTheRecordClosed)
 {
+    if (const std::string & why = emulation::spawn_hides_a_missing_program(); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
     cmd_pipe_t pipe;
     const char * const missing[] = {"no-such-program-quorvex", nullptr};
     EXPECT_EQ(cmd_open_argv(&pipe, missing, 1000), -1);
@@ -251,6 +259,12 @@ int end_all_in_flight(const std::string & dir)
         fprintf(stderr, "check %d: %s\n", n, what);
         return n;
     };
+    // The killed commands' background children are orphans: this process
+    // reaps them itself rather than count on PID 1 (which need not reap, as
+    // in a container whose first process is the test runner).
+    if (prctl(PR_SET_CHILD_SUBREAPER, 1) != 0) {
+        return fail(4, "cannot be the commands' subreaper");
+    }
     // Each command is a shell with a child in the background; the shell
     // writes its process group once both run.
     std::vector<int> statuses(kCommands + 1, 0);
@@ -300,13 +314,13 @@ int end_all_in_flight(const std::string & dir)
             return fail(2, "a command was not killed");
         }
     }
-    // Their background children went with them: the groups empty out (the
-    // killed ones linger only until they are reaped).
+    // Their background children went with them: the groups empty out once
+    // the killed ones are reaped.
     for (const std::string & m : marks) {
         std::ifstream in(dir + "/" + m);
         pid_t group = 0;
         in >> group;
-        while (kill(-group, 0) == 0) {
+        while (waitpid(-group, nullptr, WNOHANG) > 0 || kill(-group, 0) == 0) {
             if (std::chrono::steady_clock::now() >= deadline) {
                 return fail(3, "a background child outlived its command");
             }
@@ -332,6 +346,9 @@ int end_all_in_flight(const std::string & dir)
 
 TEST_F(CmdRunner, EndAllKillsEveryRunningCommandWithItsGroupAndRefusesLaterOnes)
 {
+    if (const std::string & why = emulation::no_child_subreaper(); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     // The child leaves by _exit, past the fixture's clean-up: it removes its
     // own folder first.

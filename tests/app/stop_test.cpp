@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "emulation.hpp"
 #include "interface_run.hpp"
 #include "process.hpp"
 #include "temp_dir.hpp"
@@ -109,6 +110,9 @@ protected:
     // first on PATH.
     void SetUp() override
     {
+        if (const std::string & why = emulation::no_child_subreaper(); !why.empty()) {
+            GTEST_SKIP() << why;
+        }
         ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
         fs::create_directory(dir + "/bin");
         for (const char * name : {"killall", "pkill"}) {

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "emulation.hpp"
 #include "lib/cmd_runner.h"
 #include "wifi/wifi_scanner_internal.h"
 #include "wifi_fixture.h"
@@ -174,6 +175,10 @@ TEST_F(WifiAddr, NoDhcpClientAtAll)
 // another device is left alone.
 TEST_F(WifiAddr, DhcpcdInTheBackgroundIsStoppedBeforeTheNextRunAndAtADisconnect)
 {
+    // The DHCP clients are told by the program they run.
+    if (const std::string &why = emulation::proc_exe_names_the_emulator(); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
     tools({"iw", "wpa_cli", "wpa_supplicant", "dhcpcd", "ip", "pidof", "killall"});
     const std::string other = "dhcpcd -t 10 -4 eth0";
     const std::string ours = "dhcpcd -t 10 -4 wlan0";
@@ -197,6 +202,10 @@ TEST_F(WifiAddr, DhcpcdInTheBackgroundIsStoppedBeforeTheNextRunAndAtADisconnect)
 // module's own runs; one of another device runs on.
 TEST_F(WifiAddr, AWaitingUdhcpcOfTheDeviceIsStoppedBeforeTheRun)
 {
+    // The DHCP clients are told by the program they run.
+    if (const std::string &why = emulation::proc_exe_names_the_emulator(); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
     scenario(std::string(kConnWorld) + "dhcp-hang\n");
     const pid_t ours = start_client({"udhcpc", "-i", "wlan0", "-n", "-q"});
     const pid_t other = start_client({"udhcpc", "-i", "eth0", "-n", "-q"});

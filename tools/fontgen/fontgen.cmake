@@ -1,4 +1,4 @@
-# Rules that render compiled bitmap fonts with the fontgen host tool. Included
+# Rules that render compiled bitmap fonts with the build machine's fontgen. Included
 # by the directories whose targets compile the generated sources.
 
 set(FONTGEN_NPM ${PROJECT_SOURCE_DIR}/tools/fontgen/node_modules)
@@ -37,8 +37,8 @@ endforeach()
 # fontgen_builtin(<size> <out.c>): lv_font_montserrat_<size>.
 function(fontgen_builtin size out)
   add_custom_command(OUTPUT ${out}
-    COMMAND fontgen builtin ${size} ${out} ${FONTGEN_BUILTIN_TYPEFACES}
-    DEPENDS fontgen ${FONTGEN_BUILTIN_TYPEFACES}
+    COMMAND ${QUORVEX_HOST_FONTGEN} builtin ${size} ${out} ${FONTGEN_BUILTIN_TYPEFACES}
+    DEPENDS ${QUORVEX_HOST_FONTGEN} ${QUORVEX_HOST_TOOLS_DEPENDS} ${FONTGEN_BUILTIN_TYPEFACES}
     COMMENT "Rendering lv_font_montserrat_${size}"
     VERBATIM)
 endfunction()
@@ -46,8 +46,8 @@ endfunction()
 # fontgen_main(<out.c>): ui_font_font_main.
 function(fontgen_main out)
   add_custom_command(OUTPUT ${out}
-    COMMAND fontgen main ${out} ${FONTGEN_MAIN_TYPEFACES}
-    DEPENDS fontgen ${FONTGEN_MAIN_TYPEFACES}
+    COMMAND ${QUORVEX_HOST_FONTGEN} main ${out} ${FONTGEN_MAIN_TYPEFACES}
+    DEPENDS ${QUORVEX_HOST_FONTGEN} ${QUORVEX_HOST_TOOLS_DEPENDS} ${FONTGEN_MAIN_TYPEFACES}
     COMMENT "Rendering ui_font_font_main"
     VERBATIM)
 endfunction()

@@ -1,11 +1,14 @@
-// Touch gestures and key presses as timelines of native input_event records,
-// the format the GUI library's evdev driver reads from a touch FIFO and the
-// keypad reader from its device.
+// Touch gestures and key presses as timelines of input_event records, the
+// format the GUI library's evdev driver reads from a touch FIFO and the
+// keypad reader from its device: built as this program's own records, and
+// written in the layout of the program that reads them (encode()).
 #pragma once
 
 #include <linux/input.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace touch {
@@ -61,6 +64,34 @@ inline std::vector<Step> drag(int32_t x1, int32_t y1, int32_t x2, int32_t y2, ui
     }
     steps.push_back({kMoveStepMs, at(x2, y2, 0)});
     return steps;
+}
+
+// The two layouts of struct input_event, by the size of one record: a
+// reader built for a 64-bit processor (x86_64, aarch64) takes 24 bytes,
+// 64-bit seconds and microseconds first; one built for a 32-bit processor
+// (armhf) takes 16, with 32-bit ones (also with a 64-bit time_t: the
+// kernel's header keeps them unsigned long there, as the kernel writes
+// them).
+enum class Layout : size_t {
+    Bits32 = 16,
+    Bits64 = 24
+};
+inline constexpr Layout kNativeLayout = sizeof(input_event) == 16 ? Layout::Bits32 : Layout::Bits64;
+static_assert(sizeof(input_event) == static_cast<size_t>(kNativeLayout), "an input_event layout of its own");
+
+// The records in `layout`; their times stay 0 (no reader looks at them).
+inline std::vector<unsigned char> encode(const std::vector<input_event> & events, Layout layout)
+{
+    const size_t size = static_cast<size_t>(layout);
+    const size_t time_size = size - sizeof(uint16_t) - sizeof(uint16_t) - sizeof(int32_t);
+    std::vector<unsigned char> bytes(events.size() * size, 0);
+    for (size_t i = 0; i < events.size(); i++) {
+        unsigned char * out = bytes.data() + i * size + time_size;
+        std::memcpy(out, &events[i].type, sizeof(uint16_t));
+        std::memcpy(out + sizeof(uint16_t), &events[i].code, sizeof(uint16_t));
+        std::memcpy(out + 2 * sizeof(uint16_t), &events[i].value, sizeof(int32_t));
+    }
+    return bytes;
 }
 
 // One key record and its report, as a keyboard sends them.

@@ -1,10 +1,12 @@
 // Writes touch gestures into a touch FIFO (or file) read by the interface's
 // pointer device, and key presses into a keypad FIFO:
-//   touch_gesture FIFO tap X Y
-//   touch_gesture FIFO drag X1 Y1 X2 Y2 [DURATION_MS]
-//   touch_gesture FIFO key KEY [HOLD_MS]
+//   touch_gesture [--layout 32|64] FIFO tap X Y
+//   touch_gesture [--layout 32|64] FIFO drag X1 Y1 X2 Y2 [DURATION_MS]
+//   touch_gesture [--layout 32|64] FIFO key KEY [HOLD_MS]
 // KEY is a Linux key code or the name of one of the keys the keypad reader
-// maps (see kKeyNames).
+// maps (see kKeyNames). --layout writes the records of a reader built for a
+// 32-bit or a 64-bit processor (gesture.hpp); without it, those of a reader
+// built like this tool.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -39,9 +41,10 @@ constexpr KeyName kKeyNames[] = {
 void usage()
 {
     std::fprintf(stderr,
-                 "usage: touch_gesture FIFO tap X Y\n"
-                 "       touch_gesture FIFO drag X1 Y1 X2 Y2 [DURATION_MS]\n"
-                 "       touch_gesture FIFO key KEY [HOLD_MS]\n"
+                 "usage: touch_gesture [--layout 32|64] FIFO tap X Y\n"
+                 "       touch_gesture [--layout 32|64] FIFO drag X1 Y1 X2 Y2 [DURATION_MS]\n"
+                 "       touch_gesture [--layout 32|64] FIFO key KEY [HOLD_MS]\n"
+                 "--layout: the records of a reader built for a 32-bit or a 64-bit processor\n"
                  "KEY: a Linux key code (0-%d) or one of:",
                  KEY_MAX);
     for (const KeyName & k : kKeyNames) {
@@ -90,13 +93,26 @@ bool parse_key(const char * text, uint16_t * code)
     return true;
 }
 
-bool write_steps(int fd, const std::vector<touch::Step> & steps)
+bool parse_layout(const char * text, touch::Layout * layout)
+{
+    if (std::strcmp(text, "32") == 0) {
+        *layout = touch::Layout::Bits32;
+    } else if (std::strcmp(text, "64") == 0) {
+        *layout = touch::Layout::Bits64;
+    } else {
+        std::fprintf(stderr, "touch_gesture: not a layout (32 or 64): %s\n", text);
+        return false;
+    }
+    return true;
+}
+
+bool write_steps(int fd, const std::vector<touch::Step> & steps, touch::Layout layout)
 {
     for (const touch::Step & step : steps) {
         std::this_thread::sleep_for(std::chrono::milliseconds(step.delay_ms));
-        const size_t bytes = step.events.size() * sizeof(input_event);
+        const std::vector<unsigned char> bytes = touch::encode(step.events, layout);
         // One write per step: a FIFO keeps writes up to PIPE_BUF whole.
-        if (write(fd, step.events.data(), bytes) != static_cast<ssize_t>(bytes)) {
+        if (write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
             std::fprintf(stderr, "touch_gesture: write failed: %s\n", std::strerror(errno));
             return false;
         }
@@ -108,6 +124,14 @@ bool write_steps(int fd, const std::vector<touch::Step> & steps)
 
 int main(int argc, char ** argv)
 {
+    touch::Layout layout = touch::kNativeLayout;
+    if (argc >= 3 && std::strcmp(argv[1], "--layout") == 0) {
+        if (!parse_layout(argv[2], &layout)) {
+            return 2;
+        }
+        argc -= 2;
+        argv += 2;
+    }
     if (argc < 3) {
         usage();
         return 2;
@@ -145,7 +169,7 @@ int main(int argc, char ** argv)
     }
     // Blocking writes from here on: the reader may be slower than the gesture.
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    const bool ok = write_steps(fd, steps);
+    const bool ok = write_steps(fd, steps, layout);
     close(fd);
     return ok ? 0 : 1;
 }

@@ -18,8 +18,6 @@
 #include <string_view>
 #include <vector>
 
-#include "gesture.hpp"
-
 extern char ** environ;
 
 namespace tour {
@@ -60,7 +58,8 @@ bool drained(int fd)
 
 // Writes the steps in turn; with `hold_from_read`, each step's delay counts
 // from the moment the interface has read the step before.
-bool write_steps(const std::string & fifo, const std::vector<touch::Step> & steps, bool hold_from_read = false)
+bool write_steps(const std::string & fifo, const std::vector<touch::Step> & steps, touch::Layout layout,
+                 bool hold_from_read = false)
 {
     // Non-blocking open: a FIFO nobody reads fails at once instead of hanging.
     const int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_APPEND | O_CLOEXEC);
@@ -75,8 +74,8 @@ bool write_steps(const std::string & fifo, const std::vector<touch::Step> & step
             break;
         }
         std::this_thread::sleep_for(milliseconds(step.delay_ms));
-        const size_t bytes = step.events.size() * sizeof(input_event);
-        if (write(fd, step.events.data(), bytes) != (ssize_t)bytes) {
+        const std::vector<unsigned char> bytes = touch::encode(step.events, layout);
+        if (write(fd, bytes.data(), bytes.size()) != (ssize_t)bytes.size()) {
             ok = false;
             break;
         }
@@ -310,12 +309,13 @@ bool Interface::wait_until(const std::function<bool()> & done, milliseconds limi
 
 bool Interface::tap(int x, int y)
 {
-    return write_steps((fs::path(dir_) / kTouch).string(), touch::tap(x, y, kTapHoldMs), true);
+    return write_steps((fs::path(dir_) / kTouch).string(), touch::tap(x, y, kTapHoldMs), files_.touch_layout, true);
 }
 
 bool Interface::drag(int x1, int y1, int x2, int y2, unsigned duration_ms)
 {
-    return write_steps((fs::path(dir_) / kTouch).string(), touch::drag(x1, y1, x2, y2, duration_ms));
+    return write_steps((fs::path(dir_) / kTouch).string(), touch::drag(x1, y1, x2, y2, duration_ms),
+                       files_.touch_layout);
 }
 
 panel::PanelImage Interface::panel() const

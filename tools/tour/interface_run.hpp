@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "gesture.hpp"
 #include "panel_image.hpp"
 
 namespace tour {
@@ -31,6 +32,8 @@ struct InterfaceFiles {
     // NAME=VALUE entries on top of this process's environment; a PATH entry
     // comes after platform_bin.
     std::vector<std::string> env;
+    // The touch records quorvex reads: those of its build (gesture.hpp).
+    touch::Layout touch_layout = touch::kNativeLayout;
 };
 
 class Interface {

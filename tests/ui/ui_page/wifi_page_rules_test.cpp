@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "emulation.hpp"
 #include "ui/ui_assets.h"
 #include "ui/ui_data_update.h"
 #include "user/ui_page/page_status_ctrl.h"
@@ -368,6 +369,10 @@ TEST_F(WifiPageRules, NothingFoundBeforeTheSwitchWentOffComesBack)
 // leaves no DHCP client of the device behind.
 TEST_F(WifiPageRules, TheSwitchOffLeavesNoDhcpClient)
 {
+    // The DHCP clients are told by the program they run.
+    if (const std::string &why = emulation::proc_exe_names_the_emulator(); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
     wifi_test::sandbox_tools({"iw", "wpa_cli", "wpa_supplicant", "dhcpcd", "ip", "connmanctl", "pidof", "killall"});
     open_with_lists();
     join_with_keyboard("我的网络", "battery-staple");

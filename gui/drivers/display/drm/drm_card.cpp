@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "gui/drivers/printable.hpp"
@@ -20,6 +21,11 @@ namespace {
 constexpr uint32_t kBitsPerPixel = 32;
 constexpr uint32_t kFixedPointShift = 16;  // plane source rectangle is 16.16
 constexpr double kMmPerInch = 25.4;
+
+// A dumb buffer's mmap offset is 64 bits wide and lies above 4 GiB on a
+// 64-bit kernel, also for a 32-bit program: the build gives every target a
+// 64-bit off_t (_FILE_OFFSET_BITS=64).
+static_assert(sizeof(off_t) == sizeof(uint64_t), "off_t must be 64 bits: build with _FILE_OFFSET_BITS=64");
 
 template <typename T, void (*Free)(T *)> struct DrmPtr {
     T * p;
@@ -201,7 +207,7 @@ bool DrmCard::create_buffer(Buffer & buf)
     }
     drm_mode_map_dumb map{};
     map.handle = buf.handle;
-    if (drmIoctl(fd_, DRM_IOCTL_MODE_MAP_DUMB, &map) < 0) {
+    if (drmIoctl(fd_, DRM_IOCTL_MODE_MAP_DUMB, &map) < 0 || map.offset > INT64_MAX) {
         LV_LOG_ERROR("cannot map a dumb buffer");
         return false;
     }
