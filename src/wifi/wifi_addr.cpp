@@ -30,6 +30,7 @@
 #define COMMAND_LEN 512
 #define SHORT_COMMAND_LEN 128
 #define LINE_LEN 256
+#define RESOLV_MAX 8192
 #define SCRIPT_MAX 2048
 #define SCRIPT_MODE 0755
 #define CREATE_MODE 0700
@@ -132,16 +133,55 @@ static void read_gateway(const char *line, void *ctx)
     wifi_parse_route_line(line, found->gateway);
 }
 
+/* Up to cap bytes of the file; the count read. */
+static size_t read_bounded(int fd, char *out, size_t cap)
+{
+    size_t len = 0;
+    while (len < cap) {
+        ssize_t got = read(fd, out + len, cap - len);
+        if (got > 0) {
+            len += (size_t)got;
+        } else if (got == 0 || errno != EINTR) {
+            break;
+        }
+    }
+    return len;
+}
+
+/* The first name server of the resolver file. Only a regular file is read,
+ * and only its first RESOLV_MAX bytes: a FIFO or a device there (nothing to
+ * read, or no end) would hold the worker for good. */
 static void read_resolver(char dns[16])
 {
-    FILE *file = fopen(wifi_path(WIFI_PATH_RESOLV_CONF), "re");
-    if (file == NULL) {
+    int fd = open(wifi_path(WIFI_PATH_RESOLV_CONF), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         return;
     }
-    char line[LINE_LEN];
-    while (fgets(line, sizeof(line), file) != NULL && !wifi_parse_resolv_line(line, dns)) {
+    char text[RESOLV_MAX + 1];
+    size_t len = 0;
+    struct stat st;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        len = read_bounded(fd, text, RESOLV_MAX);
     }
-    fclose(file);
+    close(fd);
+    if (len == RESOLV_MAX) {
+        /* A line cut at the limit could show part of an address. */
+        const char *last = (const char *)memrchr(text, '\n', len);
+        len = last != NULL ? (size_t)(last - text) + 1 : 0;
+    }
+    text[len] = '\0';
+    const char *end = text + len;
+    for (char *line = text; line < end;) {
+        char *eol = (char *)memchr(line, '\n', (size_t)(end - line));
+        char *next = eol != NULL ? eol + 1 : text + len;
+        if (eol != NULL) {
+            *eol = '\0';
+        }
+        if (wifi_parse_resolv_line(line, dns)) {
+            return;
+        }
+        line = next;
+    }
 }
 
 static bool interface_has_address(const char *ifname, const char *address)
