@@ -327,12 +327,7 @@ static bool supplicant_ready(const conn_job_t *job)
     printf("[WiFi-CONN] wpa_cli -i %s not responding, restarting wpa_supplicant...\n", job->ifname);
     shell_getline("killall wpa_supplicant 2>/dev/null");
     wifi_sleep_ms(SUPPLICANT_KILL_MS);
-    char test[COMMAND_LEN];
-    snprintf(test, sizeof(test), "test -f %s 2>/dev/null", conf);
-    if (!shell_succeeds(test)) {
-        shell_getline_fmt("echo 'ctrl_interface=/var/run/wpa_supplicant' > %s 2>/dev/null", conf);
-        shell_getline_fmt("echo 'update_config=1' >> %s 2>/dev/null", conf);
-    }
+    wifi_conf_ensure(conf);
     shell_getline_fmt("ip link set %s up 2>/dev/null", job->ifname);
     shell_getline_fmt("wpa_supplicant -B -i %s -c %s 2>/dev/null", job->ifname, conf);
     wifi_sleep_ms(SUPPLICANT_RESTART_MS);

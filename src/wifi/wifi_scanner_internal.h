@@ -139,6 +139,18 @@ int wifi_valid_bssid(const char *bssid);
 int wifi_valid_ipv4(const char *address);
 int wifi_valid_netmask(const char *netmask);
 
+/* --- The supplicant's configuration ------------------------------------- */
+
+/* `text` (len bytes, a configuration file) with the lines the supplicant
+ * needs that it lacks, into out: they go before the first network block, all
+ * else is kept. The new length; 0 when nothing lacks, (size_t)-1 when out is
+ * too small. */
+size_t wifi_conf_repair(const char *text, size_t len, char *out, size_t cap);
+/* Creates the file at path with the two lines, or repairs it, in one step
+ * (a file renamed over it); leaves a file that is no regular file or too
+ * large as it is. 0, or -1 (logged) when it could not be done. */
+int wifi_conf_ensure(const char *path);
+
 /* --- Connection worker and addressing ------------------------------------ */
 
 /* The connection record as the worker writes it, which the connection
