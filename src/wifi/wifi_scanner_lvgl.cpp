@@ -349,16 +349,30 @@ void wifi_reset_answers(void)
     gui_tools_answer = true;
 }
 
+/* One chunk of output as cmd_gets reads it; *ended is false when it filled
+ * the buffer short of a newline. The chunk may hold NUL bytes, so its length
+ * is not strlen's: a byte past the chunk that cmd_gets leaves alone tells
+ * whether it was filled. */
+static char *read_chunk(cmd_pipe_t *pipe, char *chunk, size_t size, bool *ended)
+{
+    chunk[size - 1] = '\n';
+    chunk[size - 2] = '\n';
+    if (cmd_gets(pipe, chunk, size) == NULL) {
+        return NULL;
+    }
+    *ended = chunk[size - 1] != '\0' || chunk[size - 2] == '\n';
+    chunk[size - 1] = '\0';
+    return chunk;
+}
+
 int wifi_read_line(cmd_pipe_t *pipe, char *line, size_t size)
 {
-    if (cmd_gets(pipe, line, size) == NULL) {
+    bool ended = true;
+    if (size < 2 || read_chunk(pipe, line, size, &ended) == NULL) {
         return 0;
     }
-    size_t len = strlen(line);
-    if (len + 1 == size && line[len - 1] != '\n') {
-        char tail[SEARCH_LINE_LEN];
-        while (cmd_gets(pipe, tail, sizeof(tail)) != NULL && tail[strlen(tail) - 1] != '\n') {
-        }
+    char tail[SEARCH_LINE_LEN];
+    while (!ended && read_chunk(pipe, tail, sizeof(tail), &ended) != NULL) {
     }
     return 1;
 }
