@@ -2,6 +2,7 @@
 // the wpa_cli stand-in.
 #include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -209,6 +210,17 @@ TEST_F(WifiSaved, ListedInTheSupplicantsOrderWithTheirNames)
                                 {"Living-Room", 0}, {"我的网络", 1}, {"Cafe Guest", 2}, {"a\"b\nc\\d", 3}}));
     EXPECT_EQ(call_lines(), std::vector<std::string>{"wpa_cli -i wlan0 list_networks"});
     EXPECT_EQ(wifi_scanner_get_saved_networks(nullptr)[1].net_id, 1);
+}
+
+// A kept network without a name (added, never named) is neither listed nor
+// counted: no row could stand for it.
+TEST_F(WifiSaved, ANetworkWithoutANameIsNeitherListedNorCounted)
+{
+    scenario("saved Living-Room pw1\n");
+    ASSERT_EQ(std::system("wpa_cli -i wlan0 add_network >/dev/null && wpa_cli -i wlan0 add_network >/dev/null &&"
+                          " wpa_cli -i wlan0 set_network 2 ssid '\"Attic\"' >/dev/null"),
+              0);
+    EXPECT_EQ(saved_rows(), (std::vector<std::pair<std::string, int>>{{"Living-Room", 0}, {"Attic", 2}}));
 }
 
 TEST_F(WifiSaved, AtMostThirtyTwo)

@@ -186,6 +186,22 @@ TEST_F(WifiPageRules, KeptNetworksStandLastFirstAndAJoinedOneHeadsThemUntilTheNe
     }
 }
 
+// The listing the page makes at its first run, before the first scan ends,
+// stands last-first as the later ones do.
+TEST_F(WifiPageRules, TheFirstListingOfKeptNetworksStandsLastFirst)
+{
+    scenario("ap 20:00:00:00:00:01 2412 -45 wpa2 Alpha\n"
+             "saved Alpha a-pass\nsaved Bravo b-pass\nsaved Charlie c-pass\n");
+    SleepGate::get().close(kScanWaitMs);
+    open_wifi_page();
+    ASSERT_TRUE(SleepGate::get().wait_held());
+    run_page();
+    EXPECT_EQ(row_names(w.my_list), (std::vector<std::string>{"Charlie", "Bravo", "Alpha"}));
+    EXPECT_TRUE(row_names(w.other_list).empty()) << "the scan is still held";
+    SleepGate::get().open();
+    finish_scan();
+}
+
 TEST_F(WifiPageRules, TheFieldHoldsUpTo128CharactersAndAJoinUsesTheFirst63)
 {
     open_with_lists();
