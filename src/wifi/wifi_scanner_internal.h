@@ -52,6 +52,13 @@ void wifi_sleep_ms(uint32_t ms);
 
 /* --- Commands ------------------------------------------------------------ */
 
+/* The calling thread's limit for its next command. */
+int32_t wifi_command_limit(void);
+/* cmd_close, noting on the GUI thread whether `tool` answered within its
+ * limit (see above). */
+int wifi_close_noted(cmd_pipe_t *pipe, const char *tool);
+/* 1 for a wait status of a command that exited with status 0. */
+int wifi_exited_ok(int status);
 /* First output line of a shell text, trailing CR/LF removed; empty when it
  * cannot be run or prints nothing. The buffer is the calling thread's own and
  * holds the line until that thread's next call. */

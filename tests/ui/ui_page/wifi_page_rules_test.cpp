@@ -346,7 +346,7 @@ TEST_F(WifiPageRules, TheSwitchRunsItsCommandsThroughTheStandIns)
     tap(w.wifi_switch);
     finish_scan();
     EXPECT_TRUE(in_order(call_lines(), {"connmanctl enable wifi", "ip link set wlan0 up",
-                                        "wpa_supplicant -B -i wlan0 -c /etc/wpa_supplicant.conf",
+                                        "wpa_supplicant -B -i wlan0 -c " + wifi_test::sandbox_path("etc/wpa_supplicant.conf"),
                                         "iw dev wlan0 scan trigger"}));
 
     tap(w.wifi_switch);
@@ -405,7 +405,7 @@ TEST_F(WifiPageRules, AHungToolHoldsTheSwitchForItsTimeLimitOnly)
     tap(w.wifi_switch);
     const auto held = std::chrono::steady_clock::now() - started;
     EXPECT_LT(held, std::chrono::seconds(120)) << "the tool would hang for ten minutes";
-    EXPECT_TRUE(in_order(call_lines(), {"ip link set wlan0 up", "wpa_supplicant -B -i wlan0 -c /etc/wpa_supplicant.conf"}))
+    EXPECT_TRUE(in_order(call_lines(), {"ip link set wlan0 up", "wpa_supplicant -B -i wlan0 -c " + wifi_test::sandbox_path("etc/wpa_supplicant.conf")}))
         << "the commands after the hung one still run";
     EXPECT_TRUE(has(take_log(), "[WiFi-UI] connmanctl did not answer within 1000 ms\n"));
     finish_scan();
