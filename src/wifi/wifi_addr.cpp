@@ -90,22 +90,6 @@ static void store_found(wifi_conn_info_t *info, void *ctx)
     }
 }
 
-typedef void (*line_fn_t)(const char *line, void *ctx);
-
-/* Feeds each output line of the command to parse. */
-static void each_line(const char *command, line_fn_t parse, void *ctx)
-{
-    cmd_pipe_t pipe;
-    if (cmd_open(&pipe, command, WIFI_CMD_TIMEOUT_MS) != 0) {
-        return;
-    }
-    char line[LINE_LEN];
-    while (wifi_read_line(&pipe, line, sizeof(line))) {
-        parse(line, ctx);
-    }
-    cmd_close(&pipe);
-}
-
 typedef struct {
     const char *address;
     bool found;
@@ -189,7 +173,7 @@ static bool interface_has_address(const char *ifname, const char *address)
     char command[SHORT_COMMAND_LEN];
     snprintf(command, sizeof(command), "ip addr show %s 2>/dev/null", ifname);
     address_search_t search = {address, false};
-    each_line(command, match_address, &search);
+    wifi_each_line(command, match_address, &search);
     return search.found;
 }
 
@@ -200,8 +184,8 @@ static void parse_ip_info(const char *ifname, const wifi_conn_record_t *record)
     found_addresses_t found = {};
     char command[SHORT_COMMAND_LEN];
     snprintf(command, sizeof(command), "ip addr show %s 2>/dev/null", ifname);
-    each_line(command, read_address, &found);
-    each_line("ip route show default 2>/dev/null", read_gateway, &found);
+    wifi_each_line(command, read_address, &found);
+    wifi_each_line("ip route show default 2>/dev/null", read_gateway, &found);
     read_resolver(found.dns);
     record->edit(store_found, &found);
 }
@@ -273,22 +257,6 @@ static bool folder_is_safe(const char *path)
     return owner_ok && (!shared || (folder.st_mode & S_ISVTX) != 0);
 }
 
-static bool write_all(int fd, const char *data, size_t len)
-{
-    while (len > 0) {
-        ssize_t n = write(fd, data, len);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        data += n;
-        len -= (size_t)n;
-    }
-    return true;
-}
-
 /* Whatever stands at the path (a file or link of anyone's) goes; the new
  * file is created, never opened, so no link is followed. */
 static bool write_dhcp_script(void)
@@ -306,7 +274,7 @@ static bool write_dhcp_script(void)
     if (fd < 0) {
         return false;
     }
-    bool ok = write_all(fd, text, len) && fchmod(fd, SCRIPT_MODE) == 0;
+    bool ok = wifi_write_all(fd, text, len) && fchmod(fd, SCRIPT_MODE) == 0;
     ok = close(fd) == 0 && ok;
     if (!ok) {
         unlink(path);

@@ -2,9 +2,10 @@
  * The command helpers the whole WiFi module runs its tools through, with the
  * time limits of the calling thread: the workers' long one, and on the GUI
  * thread a second that shrinks to a quarter once a tool did not answer,
- * until one answers again.
+ * until one answers again. Also the start of the module's workers.
  */
 #include <errno.h>
+#include <pthread.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <string.h>
@@ -15,6 +16,8 @@
 #define SEARCH_LINE_LEN 512
 #define FORMAT_LEN 512
 #define TOOL_NAME_LEN 32
+#define EACH_LINE_LEN 256
+#define WORKER_STACK 65536
 
 /* shell_getline's line: one per thread, so the GUI thread and the workers
  * never write into each other's result. */
@@ -186,4 +189,29 @@ int wifi_read_line(cmd_pipe_t *pipe, char *line, size_t size)
     while (!ended && read_chunk(pipe, tail, sizeof(tail), &ended) != NULL) {
     }
     return 1;
+}
+
+void wifi_each_line(const char *command, wifi_line_fn_t parse, void *ctx)
+{
+    cmd_pipe_t pipe;
+    if (cmd_open(&pipe, command, WIFI_CMD_TIMEOUT_MS) != 0) {
+        return;
+    }
+    char line[EACH_LINE_LEN];
+    while (wifi_read_line(&pipe, line, sizeof(line))) {
+        parse(line, ctx);
+    }
+    cmd_close(&pipe);
+}
+
+int wifi_start_worker(void *(*worker)(void *))
+{
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setstacksize(&attr, WORKER_STACK);
+    pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED);
+    pthread_t tid;
+    int rc = pthread_create(&tid, &attr, worker, NULL) == 0 ? 0 : -1;
+    pthread_attr_destroy(&attr);
+    return rc;
 }

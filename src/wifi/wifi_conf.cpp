@@ -106,7 +106,7 @@ size_t wifi_conf_repair(const char *text, size_t len, char *out, size_t cap)
     return fits ? used : (size_t)-1;
 }
 
-static bool write_all(int fd, const char *text, size_t len)
+int wifi_write_all(int fd, const char *text, size_t len)
 {
     while (len > 0) {
         ssize_t put = write(fd, text, len);
@@ -114,12 +114,12 @@ static bool write_all(int fd, const char *text, size_t len)
             continue;
         }
         if (put <= 0) {
-            return false;
+            return 0;
         }
         text += put;
         len -= (size_t)put;
     }
-    return true;
+    return 1;
 }
 
 /* The folder of path synced, so that the rename outlives a power cut. */
@@ -147,7 +147,7 @@ static int replace_file(const char *path, const char *text, size_t len, mode_t m
     if (fd < 0) {
         return -1;
     }
-    bool ok = fchmod(fd, mode) == 0 && write_all(fd, text, len) && fsync(fd) == 0;
+    bool ok = fchmod(fd, mode) == 0 && wifi_write_all(fd, text, len) && fsync(fd) == 0;
     int err = errno;
     if (close(fd) != 0 && ok) {
         ok = false;

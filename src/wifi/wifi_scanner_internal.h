@@ -89,6 +89,15 @@ int wifi_read_line(cmd_pipe_t *pipe, char *line, size_t size);
 typedef int (*wifi_net_fn_t)(const char *line, const char *id, const char *ssid, void *ctx);
 int wifi_each_network(const char *ifname, wifi_net_fn_t fn, void *ctx);
 
+/* Feeds each output line of the shell text (256 bytes at most) to parse, on
+ * the workers' command limit. */
+typedef void (*wifi_line_fn_t)(const char *line, void *ctx);
+void wifi_each_line(const char *command, wifi_line_fn_t parse, void *ctx);
+/* Starts a detached worker thread with the module's stack size; 0, or -1. */
+int wifi_start_worker(void *(*worker)(void *));
+/* Writes all len bytes to fd; 1, or 0 (errno set) when a write fails. */
+int wifi_write_all(int fd, const char *data, size_t len);
+
 /* The interface name into out; 0, or -1 when it is not a plain name. */
 int wifi_if_copy(char out[WIFI_IFNAME_MAX + 1]);
 

@@ -18,7 +18,6 @@
 #include "fw_common.h"
 #include "wifi/wifi_scanner_internal.h"
 
-#define WORKER_STACK 65536
 #define SCAN_WAIT_MS 5000
 #define SCAN_LINE_LEN 1024
 #define LIST_CMD_LEN 128
@@ -86,6 +85,7 @@ static int32_t read_scan_dump(const char *ifname, wifi_ap_t *records)
 {
     char command[LIST_CMD_LEN];
     snprintf(command, sizeof(command), "iw dev %s scan dump 2>/dev/null", ifname);
+    printf("cmd ---> %s \r\n", command);
     cmd_pipe_t pipe;
     if (cmd_open(&pipe, command, wifi_command_limit()) != 0) {
         return -1;
@@ -112,15 +112,11 @@ static int32_t read_scan_dump(const char *ifname, wifi_ap_t *records)
 static void scan_on(const char *ifname, uint32_t epoch)
 {
     printf("[WiFi] scan start on %s\n", ifname);
-    char command[256];
-    snprintf(command, sizeof(command),
-             "iw dev %s scan trigger 2>/dev/null && sleep 5 && iw dev %s scan dump 2>/dev/null", ifname, ifname);
-    printf("cmd ---> %s \r\n", command);
-
-    /* The three steps of that text, run one by one: a trigger that fails
+    /* The trigger, the wait and the dump one by one: a trigger that fails
      * must not publish an empty list over the last good one. */
     char trigger[LIST_CMD_LEN];
     snprintf(trigger, sizeof(trigger), "iw dev %s scan trigger 2>/dev/null", ifname);
+    printf("cmd ---> %s \r\n", trigger);
     if (!shell_succeeds(trigger)) {
         printf("[WiFi] scan trigger failed, keeping the last list\n");
         return;
@@ -310,18 +306,12 @@ void wifi_scanner_trigger_scan(void)
     if (running) {
         return;
     }
-    pthread_attr_t attr;
-    pthread_attr_init(&attr);
-    pthread_attr_setstacksize(&attr, WORKER_STACK);
-    pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED);
-    pthread_t tid;
-    if (pthread_create(&tid, &attr, scan_thread, NULL) != 0) {
+    if (wifi_start_worker(scan_thread) != 0) {
         printf("[WiFi] scan worker could not be started\n");
         pthread_mutex_lock(&scan_mutex);
         scan_running.store(0);
         pthread_mutex_unlock(&scan_mutex);
     }
-    pthread_attr_destroy(&attr);
 }
 
 int wifi_scanner_is_scan_done(void)

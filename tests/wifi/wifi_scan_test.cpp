@@ -90,7 +90,8 @@ TEST_F(WifiScan, PublishesStrongestFirstOneRecordPerName)
     std::vector<std::string> out = lines_of(log());
     EXPECT_TRUE(in_order(out, {
         "[WiFi] scan start on wlan0",
-        "cmd ---> iw dev wlan0 scan trigger 2>/dev/null && sleep 5 && iw dev wlan0 scan dump 2>/dev/null \r",
+        "cmd ---> iw dev wlan0 scan trigger 2>/dev/null \r",
+        "cmd ---> iw dev wlan0 scan dump 2>/dev/null \r",
         "[WiFi] AP[0]: SSID=\"Living-Room\" BSSID=3c:84:6a:10:20:01 CH=6 SIG=-42 ENC=WPA2 (encrypted)  FREQ=2437",
         "[WiFi] AP[7]: SSID=\"$(touch p1)'`;\\x0aid\" BSSID=02:66:66:66:66:66 CH=13 SIG=-85 ENC=WPA2 (encrypted)",
         "[WiFi] dedup: 8 -> 6 unique SSIDs",
