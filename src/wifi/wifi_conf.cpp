@@ -24,6 +24,8 @@
  * as it is rather than read in part. */
 #define CONF_MAX 65536
 #define FRESH_MODE 0600
+/* More than the lines a repair adds. */
+#define REPAIR_ROOM 256
 
 typedef struct {
     const char *key; /* a line setting it counts, whatever its value */
@@ -209,15 +211,15 @@ int wifi_conf_ensure(const char *path)
     char real[PATH_MAX];
     const char *target = realpath(path, real) != NULL ? real : path;
     char *text = (char *)malloc(CONF_MAX + 1);
-    char *fixed = (char *)malloc(CONF_MAX + 256);
+    char *fixed = (char *)malloc(CONF_MAX + REPAIR_ROOM);
     int rc = -1;
     mode_t mode = FRESH_MODE;
     ssize_t len = text != NULL && fixed != NULL ? read_conf(target, text, &mode) : -1;
     if (len < 0 && errno == ENOENT) {
         len = 0;
     }
-    if (len >= 0) {
-        size_t out = wifi_conf_repair(text, (size_t)len, fixed, CONF_MAX + 256);
+    size_t out = len >= 0 ? wifi_conf_repair(text, (size_t)len, fixed, CONF_MAX + REPAIR_ROOM) : 0;
+    if (len >= 0 && out != (size_t)-1) {
         rc = out == 0 ? 0 : replace_file(target, fixed, out, mode);
         if (rc == 0 && out != 0 && len > 0) {
             printf("[WiFi-CONN] %s lacked a line it needs: added\n", path);
