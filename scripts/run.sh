@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds quorvex and runs it on the virtual panel from the working directory
-# run/: the panel image is run/panel.bmp, touches come through the FIFO
-# run/touch (see tools/touch), Ctrl+C stops it. Safe to run again.
+# run/ (or the folder QUORVEX_RUN_DIR names): the panel image is
+# run/panel.bmp, touches come through the FIFO run/touch (see tools/touch),
+# Ctrl+C stops it. Safe to run again.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
@@ -12,7 +13,7 @@ services=(airplay_run spotify_run airable_run)
 cmake --build "$build" -j "$(nproc)" --target quorvex touch_gesture panelshot platform_programs background_image \
   "${services[@]}"
 
-run="$root/run"
+run="${QUORVEX_RUN_DIR:-$root/run}"
 mkdir -p "$run"
 # Any TrueType font with the Latin and Chinese glyphs serves under this name.
 font_src=/usr/share/fonts/truetype/wqy/wqy-microhei.ttc

@@ -8,30 +8,44 @@
 # screens land in docs/wifi_tour_*.png.
 #
 # It starts the interface through scripts/run.sh (so it builds what that
-# builds), which uses the fixed framework socket: it holds the lock the
-# end-to-end tests take, and stops the interface with Ctrl+C (SIGINT) at the
-# end or on an error.
+# builds) in a working folder of its own, run/tour_wifi, and stops it with
+# Ctrl+C (SIGINT) at the end or on an error. The interface binds the fixed
+# framework socket and its stop kills the services by name, so the tour runs
+# in PID and mount namespaces of its own where the machine allows
+# (tests/support/isolate.cpp), as scripts/tour.sh does: an interface running
+# beside it is out of its reach. It also takes the lock that end-to-end runs
+# on this machine take, and waits while one runs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/app"
-run="$root/run"
+run="$root/run/tour_wifi"
 docs="$root/docs"
 log="$run/tour_wifi.log"
 # The scan takes five seconds and a join about ten; this bounds each wait.
 wait_limit_s=60
 
-exec 9>/tmp/quorvex-e2e.lock
-flock 9
+if [ -z "${QUORVEX_TOUR_WIFI_ISOLATED:-}" ]; then
+  "$root/scripts/setup.sh"
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$build" -j "$(nproc)" --target panelshot touch_gesture test_isolate >/dev/null
+  isolate=("$build/tests/support/test_isolate")
+  # The namespaces have a /tmp of their own: the checkout stays in sight
+  # when it lies below the machine's.
+  if "${isolate[0]}" --probe; then
+    isolate+=(--keep "$root")
+  else
+    isolate+=(--shared)
+  fi
+  exec flock /tmp/quorvex-e2e.lock "${isolate[@]}" env QUORVEX_TOUR_WIFI_ISOLATED=1 "$0" "$@"
+fi
 
-"$root/scripts/setup.sh"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$(nproc)" --target panelshot touch_gesture >/dev/null
-
+# From here on, under the lock and in the namespaces: only the tour's own
+# folder is made afresh.
 mkdir -p "$run" "$docs"
-rm -rf "$run/wireless" "$run/panel.bmp"
+rm -rf "$run/wireless" "$run/panel.bmp" "$log"
 unset QUORVEX_WIFI_SCENARIO
 # Line-buffered, so that each log line is there when the page has acted.
-stdbuf -oL "$root/scripts/run.sh" >"$log" 2>&1 &
+QUORVEX_RUN_DIR="$run" stdbuf -oL "$root/scripts/run.sh" >"$log" 2>&1 &
 quorvex=$!
 stop() {
   kill -INT "$quorvex" 2>/dev/null || true
@@ -46,6 +60,11 @@ tap() { touch_tool tap "$1" "$2"; sleep 0.3; }
 wait_for() {
   local count=$1 text=$2 limit=${3:-$wait_limit_s} waited=0
   until [ "$(grep -cF -- "$text" "$log" || true)" -ge "$count" ]; do
+    if ! kill -0 "$quorvex" 2>/dev/null; then
+      echo "tour_wifi: the interface ended before \"$text\" (#$count); its log:" >&2
+      tail -n 20 "$log" >&2
+      exit 1
+    fi
     if [ "$waited" -ge $((limit * 10)) ]; then
       echo "tour_wifi: no \"$text\" (#$count) within ${limit}s; see $log" >&2
       exit 1

@@ -1,5 +1,6 @@
 // Stand-in of connmanctl: "enable wifi" and "disable wifi" set a flag in the
-// state folder; nothing else is offered.
+// state folder; nothing else is offered. As the real tool, it prints its
+// result on standard output and an error on standard error.
 #include <cstdio>
 #include <string>
 
@@ -17,7 +18,7 @@ int connmanctl(const wireless::Scenario &, wireless::State &st, int argc, char *
     bool enable = verb == "enable";
     std::vector<wireless::Record> now = st.has("wifi") ? st.read("wifi") : std::vector<wireless::Record>{};
     if (!now.empty() && (now[0]["enabled"] == "1") == enable) {
-        std::printf("Error wifi: Already %s\n", enable ? "enabled" : "disabled");
+        std::fprintf(stderr, "Error wifi: Already %s\n", enable ? "enabled" : "disabled");
         return 0;
     }
     st.write("wifi", {{{"enabled", enable ? "1" : "0"}}});

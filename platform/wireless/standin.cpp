@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +25,22 @@ namespace fs = std::filesystem;
 {
     std::fprintf(stderr, "wireless stand-in: %s\n", message.c_str());
     std::exit(1);
+}
+
+bool write_all(int fd, const std::string &text)
+{
+    size_t done = 0;
+    while (done < text.size()) {
+        ssize_t put = ::write(fd, text.data() + done, text.size() - done);
+        if (put < 0 && errno == EINTR) {
+            continue;
+        }
+        if (put <= 0) {
+            return false;
+        }
+        done += static_cast<size_t>(put);
+    }
+    return true;
 }
 
 int hex_digit(char c)
@@ -269,23 +286,38 @@ std::vector<Record> State::read(const std::string &name) const
     return records;
 }
 
+// Through a temporary file renamed over the old one, and only once every
+// byte of it was written: on a full disk the old file stays whole.
 void State::write(const std::string &name, const std::vector<Record> &records) const
 {
-    std::string temp = path(name + ".new");
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        for (const Record &record : records) {
-            std::string line;
-            for (const auto &[key, value] : record) {
-                if (value.empty()) {
-                    continue;  // the same as no value
-                }
-                line += (line.empty() ? "" : " ") + escape(key) + " " + escape(value);
+    std::string text;
+    for (const Record &record : records) {
+        std::string line;
+        for (const auto &[key, value] : record) {
+            if (value.empty()) {
+                continue;  // the same as no value
             }
-            out << line << '\n';
+            line += (line.empty() ? "" : " ") + escape(key) + " " + escape(value);
         }
+        text += line + '\n';
     }
-    fs::rename(temp, path(name));
+    std::string temp = path(name + ".new");
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    bool ok = fd >= 0 && write_all(fd, text);
+    int err = errno;
+    if (fd >= 0 && ::close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (ok && std::rename(temp.c_str(), path(name).c_str()) != 0) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        std::fprintf(stderr, "wireless stand-in: cannot write the state file %s: %s\n", name.c_str(),
+                     std::strerror(err));
+    }
 }
 
 void log_call(const State &state, int argc, char **argv)

@@ -31,6 +31,7 @@
 #define COMMAND_LEN 512
 #define SHORT_COMMAND_LEN 128
 #define LINE_LEN 256
+#define RESOLV_MAX 8192
 #define SCRIPT_MAX 2048
 #define SCRIPT_MODE 0755
 #define CREATE_MODE 0700
@@ -85,22 +86,6 @@ static void store_found(wifi_conn_info_t *info, void *ctx)
     }
 }
 
-typedef void (*line_fn_t)(const char *line, void *ctx);
-
-/* Feeds each output line of the command to parse. */
-static void each_line(const char *command, line_fn_t parse, void *ctx)
-{
-    cmd_pipe_t pipe;
-    if (cmd_open(&pipe, command, WIFI_CMD_TIMEOUT_MS) != 0) {
-        return;
-    }
-    char line[LINE_LEN];
-    while (wifi_read_line(&pipe, line, sizeof(line))) {
-        parse(line, ctx);
-    }
-    cmd_close(&pipe);
-}
-
 typedef struct {
     const char *address;
     bool found;
@@ -128,16 +113,55 @@ static void read_gateway(const char *line, void *ctx)
     wifi_parse_route_line(line, found->gateway);
 }
 
+/* Up to cap bytes of the file; the count read. */
+static size_t read_bounded(int fd, char *out, size_t cap)
+{
+    size_t len = 0;
+    while (len < cap) {
+        ssize_t got = read(fd, out + len, cap - len);
+        if (got > 0) {
+            len += (size_t)got;
+        } else if (got == 0 || errno != EINTR) {
+            break;
+        }
+    }
+    return len;
+}
+
+/* The first name server of the resolver file. Only a regular file is read,
+ * and only its first RESOLV_MAX bytes: a FIFO or a device there (nothing to
+ * read, or no end) would hold the worker for good. */
 static void read_resolver(char dns[16])
 {
-    FILE *file = fopen(wifi_path(WIFI_PATH_RESOLV_CONF), "re");
-    if (file == NULL) {
+    int fd = open(wifi_path(WIFI_PATH_RESOLV_CONF), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         return;
     }
-    char line[LINE_LEN];
-    while (fgets(line, sizeof(line), file) != NULL && !wifi_parse_resolv_line(line, dns)) {
+    char text[RESOLV_MAX + 1];
+    size_t len = 0;
+    struct stat st;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        len = read_bounded(fd, text, RESOLV_MAX);
     }
-    fclose(file);
+    close(fd);
+    if (len == RESOLV_MAX) {
+        /* A line cut at the limit could show part of an address. */
+        const char *last = (const char *)memrchr(text, '\n', len);
+        len = last != NULL ? (size_t)(last - text) + 1 : 0;
+    }
+    text[len] = '\0';
+    const char *end = text + len;
+    for (char *line = text; line < end;) {
+        char *eol = (char *)memchr(line, '\n', (size_t)(end - line));
+        char *next = eol != NULL ? eol + 1 : text + len;
+        if (eol != NULL) {
+            *eol = '\0';
+        }
+        if (wifi_parse_resolv_line(line, dns)) {
+            return;
+        }
+        line = next;
+    }
 }
 
 static bool interface_has_address(const char *ifname, const char *address)
@@ -145,7 +169,7 @@ static bool interface_has_address(const char *ifname, const char *address)
     char command[SHORT_COMMAND_LEN];
     snprintf(command, sizeof(command), "ip addr show %s 2>/dev/null", ifname);
     address_search_t search = {address, false};
-    each_line(command, match_address, &search);
+    wifi_each_line(command, match_address, &search);
     return search.found;
 }
 
@@ -156,8 +180,8 @@ static void parse_ip_info(const char *ifname, const wifi_conn_record_t *record)
     found_addresses_t found = {};
     char command[SHORT_COMMAND_LEN];
     snprintf(command, sizeof(command), "ip addr show %s 2>/dev/null", ifname);
-    each_line(command, read_address, &found);
-    each_line("ip route show default 2>/dev/null", read_gateway, &found);
+    wifi_each_line(command, read_address, &found);
+    wifi_each_line("ip route show default 2>/dev/null", read_gateway, &found);
     read_resolver(found.dns);
     record->edit(store_found, &found);
 }
@@ -229,22 +253,6 @@ static bool folder_is_safe(const char *path)
     return owner_ok && (!shared || (folder.st_mode & S_ISVTX) != 0);
 }
 
-static bool write_all(int fd, const char *data, size_t len)
-{
-    while (len > 0) {
-        ssize_t n = write(fd, data, len);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        data += n;
-        len -= (size_t)n;
-    }
-    return true;
-}
-
 /* Whatever stands at the path (a file or link of anyone's) goes; the new
  * file is created, never opened, so no link is followed. */
 static bool write_dhcp_script(void)
@@ -262,7 +270,7 @@ static bool write_dhcp_script(void)
     if (fd < 0) {
         return false;
     }
-    bool ok = write_all(fd, text, len) && fchmod(fd, SCRIPT_MODE) == 0;
+    bool ok = wifi_write_all(fd, text, len) && fchmod(fd, SCRIPT_MODE) == 0;
     ok = close(fd) == 0 && ok;
     if (!ok) {
         unlink(path);

@@ -27,7 +27,6 @@
 #include "fw/fw_common.h"
 #include "wifi/wifi_scanner_internal.h"
 
-#define WORKER_STACK 65536
 #define DEFAULT_TIMEOUT 30
 #define POLL_MS 1000
 #define SUPPLICANT_START_MS 1000
@@ -40,7 +39,8 @@
 #define REJOIN_POLLS 10
 #define PASSWORD_MAX 63
 #define COMMAND_LEN 512
-#define STATUS_LINE_LEN 256
+/* Words after "wpa_cli -i IF" in one command at most. */
+#define WPA_WORDS_MAX 8
 #define LOG_TEXT_LEN 160
 /* On the GUI thread: a DHCP client that does not end at SIGTERM within this
  * is killed. */
@@ -200,24 +200,65 @@ static int32_t effective_timeout(int32_t timeout)
 
 /* --- Worker helpers ------------------------------------------------------- */
 
+/* Every wpa_cli command of a run goes out here: "wpa_cli -i IF" and then
+ * `words` (NULL-terminated, WPA_WORDS_MAX at most), each an argument of its
+ * own that no shell reads. Its first output line. */
+static char *wpa_cli(const conn_job_t *job, const char *const words[])
+{
+    const char *argv[WPA_WORDS_MAX + 4] = {"wpa_cli", "-i", job->ifname};
+    size_t n = 3;
+    for (size_t i = 0; i < WPA_WORDS_MAX && words[i] != NULL; i++) {
+        argv[n++] = words[i];
+    }
+    argv[n] = NULL;
+    return argv_getline(argv);
+}
+
 static char *wpa(const conn_job_t *job, const char *command)
 {
-    return shell_getline_fmt("wpa_cli -i %s %s 2>/dev/null", job->ifname, command);
+    const char *const words[] = {command, NULL};
+    return wpa_cli(job, words);
 }
 
 static char *wpa_net(const conn_job_t *job, const char *verb, const char *id)
 {
-    return shell_getline_fmt("wpa_cli -i %s %s %s 2>/dev/null", job->ifname, verb, id);
+    const char *const words[] = {verb, id, NULL};
+    return wpa_cli(job, words);
+}
+
+/* set_network with a plain setting ("key_mgmt WPA-PSK SAE"): one argument
+ * per word, as wpa_cli takes them. */
+static void set_network(const conn_job_t *job, const char *setting)
+{
+    char copy[COMMAND_LEN];
+    fw_copy_str(copy, sizeof(copy), setting);
+    const char *words[WPA_WORDS_MAX + 1] = {"set_network", job->net_id};
+    size_t n = 2;
+    char *rest = NULL;
+    for (char *word = strtok_r(copy, " ", &rest); word != NULL && n < WPA_WORDS_MAX;
+         word = strtok_r(NULL, " ", &rest)) {
+        words[n++] = word;
+    }
+    words[n] = NULL;
+    wpa_cli(job, words);
 }
 
 /* set_network with a value from outside: quoted for wpa_cli, which takes it
- * as text, and handed over as one argument that no shell reads. */
-static void set_network_quoted(const conn_job_t *job, const char *field, const char *value)
+ * as text, and one argument whatever it holds. */
+static void set_network_text(const conn_job_t *job, const char *field, const char *value)
 {
     char quoted[WIFI_SSID_MAX + PASSWORD_MAX];
     snprintf(quoted, sizeof(quoted), "\"%s\"", value);
-    const char *const argv[] = {"wpa_cli", "-i", job->ifname, "set_network", job->net_id, field, quoted, NULL};
-    argv_getline(argv);
+    const char *const words[] = {"set_network", job->net_id, field, quoted, NULL};
+    wpa_cli(job, words);
+}
+
+/* A plain setting whose command is logged: "[WiFi-CONN] " + `step` + the
+ * command. */
+static void set_network_logged(const conn_job_t *job, const char *setting, const char *step)
+{
+    printf("[WiFi-CONN] %swpa_cli -i %s set_network %s %s\n", step, job->ifname, job->net_id, setting);
+    set_network(job, setting);
 }
 
 static void set_error(const char *log_line, const char *status)
@@ -299,7 +340,7 @@ static void abandon(const conn_job_t *job)
 
 /* --- Steps ---------------------------------------------------------------- */
 
-/* Steps 3 to 6: the control tool and a supplicant that answers. */
+/* The control tool and a supplicant that answers. */
 static bool supplicant_ready(const conn_job_t *job)
 {
     if (!shell_search("which wpa_cli 2>/dev/null", "wpa_cli")) {
@@ -322,12 +363,7 @@ static bool supplicant_ready(const conn_job_t *job)
     printf("[WiFi-CONN] wpa_cli -i %s not responding, restarting wpa_supplicant...\n", job->ifname);
     shell_getline("killall wpa_supplicant 2>/dev/null");
     wifi_sleep_ms(SUPPLICANT_KILL_MS);
-    char test[COMMAND_LEN];
-    snprintf(test, sizeof(test), "test -f %s 2>/dev/null", conf);
-    if (!shell_succeeds(test)) {
-        shell_getline_fmt("echo 'ctrl_interface=/var/run/wpa_supplicant' > %s 2>/dev/null", conf);
-        shell_getline_fmt("echo 'update_config=1' >> %s 2>/dev/null", conf);
-    }
+    wifi_conf_ensure(conf);
     shell_getline_fmt("ip link set %s up 2>/dev/null", job->ifname);
     shell_getline_fmt("wpa_supplicant -B -i %s -c %s 2>/dev/null", job->ifname, conf);
     wifi_sleep_ms(SUPPLICANT_RESTART_MS);
@@ -339,7 +375,7 @@ static bool supplicant_ready(const conn_job_t *job)
     return true;
 }
 
-/* Step 10: a new network entry. Only a reply of digits is an id ("FAIL" is
+/* step2: a new network entry. Only a reply of digits is an id ("FAIL" is
  * not). */
 static bool add_network(conn_job_t *job)
 {
@@ -356,20 +392,21 @@ static bool add_network(conn_job_t *job)
     return true;
 }
 
-/* Step 11: name, hidden probing and the access point. */
+/* step3: name, hidden probing and the access point. */
 static void set_name(const conn_job_t *job)
 {
     char text[LOG_TEXT_LEN];
     printf("[WiFi-CONN] step3: set_network ssid=\"%s\"\n", shown(job->req.ssid, text));
-    set_network_quoted(job, "ssid", job->req.ssid);
+    set_network_text(job, "ssid", job->req.ssid);
     if (job->req.hidden != 0) {
         printf("[WiFi-CONN] step3b: scan_ssid=1 (hidden network)\n");
-        shell_getline_fmt("wpa_cli -i %s set_network %s scan_ssid 1 2>/dev/null", job->ifname, job->net_id);
+        set_network(job, "scan_ssid 1");
     }
     if (job->req.bssid[0] != '\0') {
         printf("[WiFi-CONN] step3c: bssid=%s\n", job->req.bssid);
-        shell_getline_fmt("wpa_cli -i %s set_network %s bssid %s 2>/dev/null", job->ifname, job->net_id,
-                          job->req.bssid);
+        char setting[COMMAND_LEN];
+        snprintf(setting, sizeof(setting), "bssid %s", job->req.bssid);
+        set_network(job, setting);
     }
 }
 
@@ -391,31 +428,22 @@ static sec_settings_t settings_for(int32_t sec)
     }
 }
 
-/* "wpa_cli -i IF set_network ID SETTING", its error output left to ours.
- * The log line is "[WiFi-CONN] " + `step` + the command. */
-static void set_network_plain(const conn_job_t *job, const char *setting, const char *step)
-{
-    char command[COMMAND_LEN];
-    snprintf(command, sizeof(command), "wpa_cli -i %s set_network %s %s", job->ifname, job->net_id, setting);
-    printf("[WiFi-CONN] %s%s\n", step, command);
-    shell_getline(command);
-}
-
 static void set_wep(const conn_job_t *job)
 {
     printf("[WiFi-CONN] step4: WEP key (len=%zu)\n", strlen(job->req.password));
-    set_network_plain(job, "auth_alg OPEN", "  ");
-    set_network_plain(job, "key_mgmt NONE", "  ");
-    set_network_quoted(job, "wep_key0", job->req.password);
-    shell_getline_fmt("wpa_cli -i %s set_network %s wep_tx_keyidx 0 2>/dev/null", job->ifname, job->net_id);
+    set_network_logged(job, "auth_alg OPEN", "  ");
+    set_network_logged(job, "key_mgmt NONE", "  ");
+    set_network_text(job, "wep_key0", job->req.password);
+    set_network(job, "wep_tx_keyidx 0");
 }
 
-/* Steps 12 and 13. The password itself is never logged, only its length. */
+/* step4: the security settings. The password itself is never logged, only
+ * its length. */
 static void set_security(const conn_job_t *job)
 {
     if (job->req.password[0] == '\0') {
         printf("[WiFi-CONN] step4: key_mgmt=NONE (open network)\n");
-        shell_getline_fmt("wpa_cli -i %s set_network %s key_mgmt NONE 2>/dev/null", job->ifname, job->net_id);
+        set_network(job, "key_mgmt NONE");
         return;
     }
     if (job->req.sec == WIFI_SEC_WEP) {
@@ -425,17 +453,17 @@ static void set_security(const conn_job_t *job)
     static const char *const steps[] = {"step4a: ", "step4b: ", "step4c: "};
     sec_settings_t sec = settings_for(job->req.sec);
     for (size_t i = 0; i < 3 && sec.settings[i] != NULL; i++) {
-        set_network_plain(job, sec.settings[i], steps[i]);
+        set_network_logged(job, sec.settings[i], steps[i]);
     }
     if (job->req.sec == WIFI_SEC_WPA3) {
         printf("[WiFi-CONN] step4e: ieee80211w=2 (PMF required for WPA3)\n");
-        shell_getline_fmt("wpa_cli -i %s set_network %s ieee80211w 2 2>/dev/null", job->ifname, job->net_id);
+        set_network(job, "ieee80211w 2");
     }
     printf("[WiFi-CONN] step4f: set_network psk=**** (len=%zu)\n", strlen(job->req.password));
-    set_network_quoted(job, "psk", job->req.password);
+    set_network_text(job, "psk", job->req.password);
 }
 
-/* Steps 10 to 14 for a network not kept yet; false when the run ends. */
+/* step2 to step6 for a network not kept yet; false when the run ends. */
 static bool configure_new_network(conn_job_t *job)
 {
     if (!add_network(job)) {
@@ -477,20 +505,17 @@ static void store_bssid(wifi_conn_info_t *info, void *ctx)
     fw_copy_str(info->bssid, sizeof(info->bssid), (const char *)ctx);
 }
 
+static void parse_status(const char *line, void *ctx)
+{
+    wifi_parse_status_line(line, (wifi_status_poll_t *)ctx);
+}
+
 static void read_status(const conn_job_t *job, wifi_status_poll_t *poll)
 {
     memset(poll, 0, sizeof(*poll));
     char command[COMMAND_LEN];
     snprintf(command, sizeof(command), "wpa_cli -i %s status 2>/dev/null", job->ifname);
-    cmd_pipe_t pipe;
-    if (cmd_open(&pipe, command, WIFI_CMD_TIMEOUT_MS) != 0) {
-        return;
-    }
-    char line[STATUS_LINE_LEN];
-    while (wifi_read_line(&pipe, line, sizeof(line))) {
-        wifi_parse_status_line(line, poll);
-    }
-    cmd_close(&pipe);
+    wifi_each_line(command, parse_status, poll);
 }
 
 static bool state_is(const char *state, const char *const names[], size_t count)
@@ -565,25 +590,6 @@ static void remove_old_entries(conn_job_t *job)
     wifi_each_network(job->ifname, remove_if_old, job);
 }
 
-static void on_failure(const conn_job_t *job, const poll_state_t *ps)
-{
-    char text[LOG_TEXT_LEN];
-    printf("[WiFi-CONN] FAIL: %s (wpa_state=%s, handshake=%d)\n", ps->reason, shown(ps->state, text), ps->handshake);
-    conn_set_status(ps->reason);
-    undo_run(job);
-}
-
-static void on_timeout(const conn_job_t *job, const poll_state_t *ps)
-{
-    char text[LOG_TEXT_LEN];
-    printf("[WiFi-CONN] TIMEOUT after %ds, last_state=%s\n", (int)job->timeout, shown(ps->last_state, text));
-    if (job->added) {
-        printf("[WiFi-CONN] removing failed network %s\n", job->net_id);
-    }
-    undo_run(job);
-    conn_set_status("Connection timeout");
-}
-
 static void give_back(wifi_conn_info_t *info, void *ctx)
 {
     wifi_conn_info_t restored = *(const wifi_conn_info_t *)ctx;
@@ -627,7 +633,37 @@ static void await_rejoin(const conn_job_t *job)
     printf("[WiFi-CONN] not back on \"%s\": disconnected\n", shown(job->earlier.ssid, text));
 }
 
-/* Step 15 and what follows; false when the run was stopped. */
+/* The end of a run that failed: what it did is undone, then `status` is set
+ * when given, and the record gets the earlier connection back if the
+ * supplicant returns to it. */
+static void give_up(const conn_job_t *job, const char *status)
+{
+    undo_run(job);
+    if (status != NULL) {
+        conn_set_status(status);
+    }
+    await_rejoin(job);
+}
+
+static void on_failure(const conn_job_t *job, const poll_state_t *ps)
+{
+    char text[LOG_TEXT_LEN];
+    printf("[WiFi-CONN] FAIL: %s (wpa_state=%s, handshake=%d)\n", ps->reason, shown(ps->state, text), ps->handshake);
+    conn_set_status(ps->reason);
+    give_up(job, NULL);
+}
+
+static void on_timeout(const conn_job_t *job, const poll_state_t *ps)
+{
+    char text[LOG_TEXT_LEN];
+    printf("[WiFi-CONN] TIMEOUT after %ds, last_state=%s\n", (int)job->timeout, shown(ps->last_state, text));
+    if (job->added) {
+        printf("[WiFi-CONN] removing failed network %s\n", job->net_id);
+    }
+    give_up(job, "Connection timeout");
+}
+
+/* step7 and what follows; false when the run was stopped. */
 static bool poll_association(conn_job_t *job)
 {
     printf("[WiFi-CONN] step7: polling wpa_cli status (timeout=%ds)...\n", (int)job->timeout);
@@ -645,11 +681,9 @@ static bool poll_association(conn_job_t *job)
             continue;
         case POLL_FAILURE:
             on_failure(job, &ps);
-            await_rejoin(job);
             return true;
         case POLL_TIMEOUT:
             on_timeout(job, &ps);
-            await_rejoin(job);
             return true;
         case POLL_SUCCESS:
             break;
@@ -708,8 +742,7 @@ static bool run_job(conn_job_t *job, const char *saved_id)
             return false;
         }
         /* The disconnect above has left the working network. */
-        undo_run(job);
-        await_rejoin(job);
+        give_up(job, NULL);
         return true;
     }
     return poll_association(job);
@@ -750,19 +783,13 @@ static void start_worker(const char *ssid, size_t password_len, int32_t sec)
     }
     char text[LOG_TEXT_LEN];
     printf("[WiFi-CONN] trigger_connect: SSID=\"%s\" pwd_len=%zu sec=%d\n", shown(ssid, text), password_len, (int)sec);
-    pthread_attr_t attr;
-    pthread_attr_init(&attr);
-    pthread_attr_setstacksize(&attr, WORKER_STACK);
-    pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED);
-    pthread_t tid;
-    if (pthread_create(&tid, &attr, conn_thread, NULL) != 0) {
+    if (wifi_start_worker(conn_thread) != 0) {
         printf("[WiFi-CONN] ERROR: connection worker could not be started\n");
         pthread_mutex_lock(&conn_mutex);
         conn_running = 0;
         fw_copy_str(conn_info.status, sizeof(conn_info.status), "Error: connection could not be started");
         pthread_mutex_unlock(&conn_mutex);
     }
-    pthread_attr_destroy(&attr);
 }
 
 static bool worker_running(void)

@@ -52,6 +52,13 @@ void wifi_sleep_ms(uint32_t ms);
 
 /* --- Commands ------------------------------------------------------------ */
 
+/* The calling thread's limit for its next command. */
+int32_t wifi_command_limit(void);
+/* cmd_close, noting on the GUI thread whether `tool` answered within its
+ * limit (see above). */
+int wifi_close_noted(cmd_pipe_t *pipe, const char *tool);
+/* 1 for a wait status of a command that exited with status 0. */
+int wifi_exited_ok(int status);
 /* First output line of a shell text, trailing CR/LF removed; empty when it
  * cannot be run or prints nothing. The buffer is the calling thread's own and
  * holds the line until that thread's next call. */
@@ -81,6 +88,15 @@ int wifi_read_line(cmd_pipe_t *pipe, char *line, size_t size);
  * list cannot be read. */
 typedef int (*wifi_net_fn_t)(const char *line, const char *id, const char *ssid, void *ctx);
 int wifi_each_network(const char *ifname, wifi_net_fn_t fn, void *ctx);
+
+/* Feeds each output line of the shell text (256 bytes at most) to parse, on
+ * the workers' command limit. */
+typedef void (*wifi_line_fn_t)(const char *line, void *ctx);
+void wifi_each_line(const char *command, wifi_line_fn_t parse, void *ctx);
+/* Starts a detached worker thread with the module's stack size; 0, or -1. */
+int wifi_start_worker(void *(*worker)(void *));
+/* Writes all len bytes to fd; 1, or 0 (errno set) when a write fails. */
+int wifi_write_all(int fd, const char *data, size_t len);
 
 /* The interface name into out; 0, or -1 when it is not a plain name. */
 int wifi_if_copy(char out[WIFI_IFNAME_MAX + 1]);
@@ -138,6 +154,18 @@ int wifi_valid_net_id(const char *id);
 int wifi_valid_bssid(const char *bssid);
 int wifi_valid_ipv4(const char *address);
 int wifi_valid_netmask(const char *netmask);
+
+/* --- The supplicant's configuration ------------------------------------- */
+
+/* `text` (len bytes, a configuration file) with the lines the supplicant
+ * needs that it lacks, into out: they go before the first network block, all
+ * else is kept. The new length; 0 when nothing lacks, (size_t)-1 when out is
+ * too small. */
+size_t wifi_conf_repair(const char *text, size_t len, char *out, size_t cap);
+/* Creates the file at path with the two lines, or repairs it, in one step
+ * (a file renamed over it); leaves a file that is no regular file or too
+ * large as it is. 0, or -1 (logged) when it could not be done. */
+int wifi_conf_ensure(const char *path);
 
 /* --- Connection worker and addressing ------------------------------------ */
 

@@ -1,7 +1,8 @@
 /*
- * The WiFi scanner: the interface name, the command helpers the whole module
- * runs its tools through, the scan worker and the supplicant's list of kept
- * networks. The connection half is in wifi_conn.cpp and wifi_addr.cpp.
+ * The WiFi scanner: the interface name, the seams of files and time, the
+ * switch's commands, the scan worker and the supplicant's list of kept
+ * networks. The command helpers are in wifi_cmd.cpp, the connection half in
+ * wifi_conn.cpp and wifi_addr.cpp.
  */
 #include <errno.h>
 #include <pthread.h>
@@ -16,15 +17,15 @@
 #include "fw_common.h"
 #include "wifi/wifi_scanner_internal.h"
 
-#define WORKER_STACK 65536
 #define SCAN_WAIT_MS 5000
 #define SCAN_LINE_LEN 1024
-#define SEARCH_LINE_LEN 512
 #define LIST_CMD_LEN 128
 #define LIST_LINE_LEN 256
-#define FORMAT_LEN 512
 #define LOG_TEXT_LEN 160
-#define TOOL_NAME_LEN 32
+/* A hung tool holds the GUI thread this long at most: the switch's tools
+ * answer in milliseconds when they work. */
+#define SWITCH_CMD_TIMEOUT_MS 1000
+#define SWITCH_CMD_LEN 320
 
 static const char *const default_paths[WIFI_PATH_COUNT] = {
     "/etc/wpa_supplicant.conf",
@@ -56,83 +57,6 @@ static bool scan_again;
 static wifi_ap_t snapshot[WIFI_MAX_APS];
 static wifi_saved_net_t nets[WIFI_MAX_SAVED];
 
-/* shell_getline's line: one per thread, so the GUI thread and the workers
- * never write into each other's result. */
-static thread_local char buf[256];
-
-/* Set on the workers, whose commands may take longer. */
-static thread_local bool on_worker = false;
-/* GUI thread only: false once one of its commands was cut off at its limit,
- * until one answers again. */
-static bool gui_tools_answer = true;
-
-static void strip_line_end(char *line)
-{
-    size_t len = strlen(line);
-    while (len > 0 && (line[len - 1] == '\n' || line[len - 1] == '\r')) {
-        line[--len] = '\0';
-    }
-}
-
-/* The limit of the calling thread's next command. */
-static int32_t command_limit(void)
-{
-    if (on_worker) {
-        return WIFI_CMD_TIMEOUT_MS;
-    }
-    return gui_tools_answer ? WIFI_ANSWER_TIMEOUT_MS : WIFI_SILENT_TIMEOUT_MS;
-}
-
-/* On the GUI thread: how a command of `tool` ended. The first that is cut
- * off is logged; then the short limit holds until one answers again. */
-static void note_answer(const char *tool, bool answered)
-{
-    if (on_worker) {
-        return;
-    }
-    if (!answered && gui_tools_answer) {
-        printf("[WiFi] %s did not answer within %d ms\n", tool, (int)WIFI_ANSWER_TIMEOUT_MS);
-    }
-    gui_tools_answer = answered;
-}
-
-/* The program a shell text runs: its first word, cut to fit. */
-static const char *tool_of(const char *command, char *out, size_t cap)
-{
-    snprintf(out, cap, "%.*s", (int)strcspn(command, " "), command);
-    return out;
-}
-
-/* cmd_close, noting whether the command answered within its limit. */
-static int close_noted(cmd_pipe_t *pipe, const char *tool)
-{
-    errno = 0;
-    int status = cmd_close(pipe);
-    note_answer(tool, !(status == -1 && errno == ETIMEDOUT));
-    return status;
-}
-
-/* First line of an opened command into buf; the rest of the output is
- * dropped and the command waited for. */
-static char *first_line(cmd_pipe_t *pipe, int opened, const char *tool)
-{
-    buf[0] = '\0';
-    if (opened != 0) {
-        return buf;
-    }
-    if (cmd_gets(pipe, buf, sizeof(buf)) == NULL) {
-        buf[0] = '\0';
-    }
-    strip_line_end(buf);
-    close_noted(pipe, tool);
-    return buf;
-}
-
-static bool exited_ok(int status)
-{
-    return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 /* Copies the kept records to the published list, unless the list was
  * forgotten since the round began; false then. */
 static bool publish(const wifi_ap_t *records, int32_t count, uint32_t epoch)
@@ -153,8 +77,9 @@ static int32_t read_scan_dump(const char *ifname, wifi_ap_t *records)
 {
     char command[LIST_CMD_LEN];
     snprintf(command, sizeof(command), "iw dev %s scan dump 2>/dev/null", ifname);
+    printf("cmd ---> %s \r\n", command);
     cmd_pipe_t pipe;
-    if (cmd_open(&pipe, command, command_limit()) != 0) {
+    if (cmd_open(&pipe, command, wifi_command_limit()) != 0) {
         return -1;
     }
     wifi_scan_parse_t parse;
@@ -169,7 +94,7 @@ static int32_t read_scan_dump(const char *ifname, wifi_ap_t *records)
         full = !wifi_scan_parse_line(&parse, line);
     }
     /* A dump cut short by a full table ends by the closed pipe: not a failure. */
-    if (!exited_ok(cmd_close(&pipe)) && !full) {
+    if (!wifi_exited_ok(cmd_close(&pipe)) && !full) {
         printf("[WiFi] scan dump failed, keeping the last list\n");
         return -1;
     }
@@ -179,15 +104,11 @@ static int32_t read_scan_dump(const char *ifname, wifi_ap_t *records)
 static void scan_on(const char *ifname, uint32_t epoch)
 {
     printf("[WiFi] scan start on %s\n", ifname);
-    char command[256];
-    snprintf(command, sizeof(command),
-             "iw dev %s scan trigger 2>/dev/null && sleep 5 && iw dev %s scan dump 2>/dev/null", ifname, ifname);
-    printf("cmd ---> %s \r\n", command);
-
-    /* The three steps of that text, run one by one: a trigger that fails
+    /* The trigger, the wait and the dump one by one: a trigger that fails
      * must not publish an empty list over the last good one. */
     char trigger[LIST_CMD_LEN];
     snprintf(trigger, sizeof(trigger), "iw dev %s scan trigger 2>/dev/null", ifname);
+    printf("cmd ---> %s \r\n", trigger);
     if (!shell_succeeds(trigger)) {
         printf("[WiFi] scan trigger failed, keeping the last list\n");
         return;
@@ -272,95 +193,12 @@ void wifi_sleep_ms(uint32_t ms)
     }
 }
 
-/* --- Commands ------------------------------------------------------------- */
-
-char *shell_getline(const char *command)
-{
-    cmd_pipe_t pipe;
-    char tool[TOOL_NAME_LEN];
-    return first_line(&pipe, cmd_open(&pipe, command, command_limit()), tool_of(command, tool, sizeof(tool)));
-}
-
-char *argv_getline(const char *const argv[])
-{
-    cmd_pipe_t pipe;
-    return first_line(&pipe, cmd_open_argv(&pipe, argv, command_limit()), argv[0]);
-}
-
-char *shell_getline_fmt(const char *format, ...)
-{
-    char command[FORMAT_LEN];
-    va_list args;
-    va_start(args, format);
-    int len = vsnprintf(command, sizeof(command), format, args);
-    va_end(args);
-    if (len < 0 || (size_t)len >= sizeof(command)) {
-        buf[0] = '\0';
-        return buf;
-    }
-    return shell_getline(command);
-}
-
-int shell_search_within(const char *command, const char *text, int32_t limit_ms)
-{
-    cmd_pipe_t pipe;
-    if (cmd_open(&pipe, command, limit_ms) != 0) {
-        return 0;
-    }
-    int found = 0;
-    char line[SEARCH_LINE_LEN];
-    while (cmd_gets(&pipe, line, sizeof(line)) != NULL) {
-        found |= strstr(line, text) != NULL;
-    }
-    char tool[TOOL_NAME_LEN];
-    close_noted(&pipe, tool_of(command, tool, sizeof(tool)));
-    return found;
-}
-
-int shell_search(const char *command, const char *text)
-{
-    return shell_search_within(command, text, command_limit());
-}
-
-int shell_succeeds(const char *command)
-{
-    errno = 0;
-    int status = cmd_run_timeout(command, command_limit());
-    char tool[TOOL_NAME_LEN];
-    note_answer(tool_of(command, tool, sizeof(tool)), !(status == -1 && errno == ETIMEDOUT));
-    return exited_ok(status);
-}
-
-void wifi_worker_limits(void)
-{
-    on_worker = true;
-}
-
-void wifi_reset_answers(void)
-{
-    gui_tools_answer = true;
-}
-
-int wifi_read_line(cmd_pipe_t *pipe, char *line, size_t size)
-{
-    if (cmd_gets(pipe, line, size) == NULL) {
-        return 0;
-    }
-    size_t len = strlen(line);
-    if (len + 1 == size && line[len - 1] != '\n') {
-        char tail[SEARCH_LINE_LEN];
-        while (cmd_gets(pipe, tail, sizeof(tail)) != NULL && tail[strlen(tail) - 1] != '\n') {
-        }
-    }
-    return 1;
-}
-
 /* The list with its header line dropped; -1 when it cannot be run. */
 static int open_network_list(cmd_pipe_t *pipe, const char *ifname)
 {
     char command[LIST_CMD_LEN];
     snprintf(command, sizeof(command), "wpa_cli -i %s list_networks 2>/dev/null", ifname);
-    if (cmd_open(pipe, command, command_limit()) != 0) {
+    if (cmd_open(pipe, command, wifi_command_limit()) != 0) {
         return -1;
     }
     char header[LIST_LINE_LEN];
@@ -370,7 +208,7 @@ static int open_network_list(cmd_pipe_t *pipe, const char *ifname)
 
 static int close_network_list(cmd_pipe_t *pipe)
 {
-    return close_noted(pipe, "wpa_cli");
+    return wifi_close_noted(pipe, "wpa_cli");
 }
 
 int wifi_each_network(const char *ifname, wifi_net_fn_t fn, void *ctx)
@@ -401,6 +239,42 @@ int wifi_if_copy(char out[WIFI_IFNAME_MAX + 1])
     return 0;
 }
 
+/* --- The switch ----------------------------------------------------------- */
+
+/* Each command in turn. The result is not looked at: a tool that is missing
+ * or fails leaves WiFi as it is, which the next scan shows. */
+static void run_switch_commands(const char *const commands[], size_t count)
+{
+    for (size_t i = 0; i < count; i++) {
+        errno = 0;
+        if (cmd_run_timeout(commands[i], SWITCH_CMD_TIMEOUT_MS) == -1 && errno == ETIMEDOUT) {
+            printf("[WiFi-UI] %.*s did not answer within %d ms\n", (int)strcspn(commands[i], " "), commands[i],
+                   SWITCH_CMD_TIMEOUT_MS);
+        }
+    }
+}
+
+void wifi_scanner_switch(int32_t on)
+{
+    char ifname[WIFI_IFNAME_MAX + 1];
+    if (wifi_if_copy(ifname) != 0) {
+        printf("[WiFi] switch refused: the interface name is not a plain name\n");
+        return;
+    }
+    if (!on) {
+        const char *const off[] = {"killall wpa_supplicant 2>/dev/null", "connmanctl enable wifi 2>/dev/null"};
+        run_switch_commands(off, sizeof(off) / sizeof(off[0]));
+        return;
+    }
+    char link_up[SWITCH_CMD_LEN];
+    char supplicant[SWITCH_CMD_LEN];
+    snprintf(link_up, sizeof(link_up), "ip link set %s up 2>/dev/null", ifname);
+    snprintf(supplicant, sizeof(supplicant), "wpa_supplicant -B -i %s -c %s 2>/dev/null", ifname,
+             wifi_path(WIFI_PATH_SUPPLICANT_CONF));
+    const char *const commands[] = {"connmanctl enable wifi 2>/dev/null", link_up, supplicant};
+    run_switch_commands(commands, sizeof(commands) / sizeof(commands[0]));
+}
+
 /* --- Scanning ------------------------------------------------------------- */
 
 void wifi_scanner_set_interface(const char *ifname)
@@ -424,18 +298,12 @@ void wifi_scanner_trigger_scan(void)
     if (running) {
         return;
     }
-    pthread_attr_t attr;
-    pthread_attr_init(&attr);
-    pthread_attr_setstacksize(&attr, WORKER_STACK);
-    pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED);
-    pthread_t tid;
-    if (pthread_create(&tid, &attr, scan_thread, NULL) != 0) {
+    if (wifi_start_worker(scan_thread) != 0) {
         printf("[WiFi] scan worker could not be started\n");
         pthread_mutex_lock(&scan_mutex);
         scan_running.store(0);
         pthread_mutex_unlock(&scan_mutex);
     }
-    pthread_attr_destroy(&attr);
 }
 
 int wifi_scanner_is_scan_done(void)

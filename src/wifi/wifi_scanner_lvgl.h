@@ -90,6 +90,13 @@ typedef struct {
  * the commands that would carry it. */
 void wifi_scanner_set_interface(const char *ifname);
 
+/* The WiFi switch's platform commands, run on the calling (GUI) thread one
+ * after the other, each cut off after a second; their results are not looked
+ * at. On: connman enables wifi, the interface goes up and the supplicant is
+ * started on it with its configuration. Off: the supplicant is stopped and
+ * connman enables wifi (no disable is run). */
+void wifi_scanner_switch(int32_t on);
+
 /* Starts a scan on its worker unless one runs. It takes at least 5 s. A
  * scan that runs from before wifi_scanner_forget_scans is followed by a new
  * one, and the query below stays 0 until that has ended. */

@@ -15,6 +15,7 @@
 
 #include "emulation.hpp"
 #include "lib/cmd_runner.h"
+#include "stuck_fifo.hpp"
 #include "wifi/wifi_scanner_internal.h"
 #include "wifi_fixture.h"
 
@@ -155,6 +156,38 @@ TEST_F(WifiAddr, DhcpcdWhenThereIsNoUdhcpc)
     EXPECT_STREQ(info().dns, "10.0.0.53");
     EXPECT_EQ(client_calls(), (std::vector<std::string>{"dhcpcd -t 10 -4 wlan0", "dhcpcd -t 10 -4 wlan0"}));
     EXPECT_NE(log().find("[WiFi-CONN] DHCP attempt 1/3: dhcpcd -t 10 -4 wlan0 2>/dev/null\n"), std::string::npos);
+}
+
+// The name server is read from a regular file only, and from its first 8 KiB:
+// a FIFO that nobody writes held the worker for good, a link to an endless
+// device spun it. Either leaves the name server empty and the join ends.
+TEST_F(WifiAddr, TheResolverFileIsReadOnlyWhenItIsARegularFileOfBoundedSize)
+{
+    tools({"iw", "wpa_cli", "wpa_supplicant", "dhcpcd", "ip", "pidof", "killall"});
+    const std::string resolv = path("etc/resolv.conf");
+    std::remove(resolv.c_str());
+    {
+        StuckFifo fifo(resolv, StuckFifo::Writer::None);
+        EXPECT_FALSE(fifo.blocks([&] { join(""); })) << "the worker opened the FIFO and waited";
+        EXPECT_STREQ(info().status, "Connected");
+        EXPECT_STREQ(info().dns, "");
+    }
+    std::remove(resolv.c_str());
+    ASSERT_EQ(symlink("/dev/zero", resolv.c_str()), 0);
+    join("");
+    EXPECT_STREQ(info().status, "Connected");
+    EXPECT_STREQ(info().dns, "");
+
+    std::remove(resolv.c_str());
+    write("etc/resolv.conf", std::string(9000, '#') + "\nnameserver 10.0.0.53\n");
+    join("");
+    EXPECT_STREQ(info().dns, "") << "read past the limit";
+    write("etc/resolv.conf", "# by hand\n" + std::string(8162, '#') + "\nnameserver 10.0.0.53\n");
+    join("");
+    EXPECT_STREQ(info().dns, "") << "a line cut at the limit was read";
+    write("etc/resolv.conf", "search lan\nnameserver 10.0.0.53");
+    join("");
+    EXPECT_STREQ(info().dns, "10.0.0.53") << "a last line without its line feed";
 }
 
 TEST_F(WifiAddr, NoDhcpClientAtAll)

@@ -3,6 +3,7 @@
 // stand-ins logged. Sleeps are recorded, not waited.
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -718,6 +719,38 @@ TEST_F(WifiConn, ASupplicantThatDoesNotAnswerIsRestarted)
     connect("Home", "correct-horse");
     EXPECT_STREQ(info().status, "Connected");
     EXPECT_EQ(read("etc/wpa_supplicant.conf"), "ctrl_interface=/var/run/wpa_supplicant\nupdate_config=1\n");
+}
+
+// A configuration that lacks either line (a stop between the two writes of
+// old left one without update_config=1 for good) gets it at the restart, and
+// keeps the networks saved in it; a complete one, or one that is no regular
+// file, is left as it is. No temporary file stays behind.
+TEST_F(WifiConn, ARestartRepairsAConfigurationThatLacksALine)
+{
+    const std::string kept = "network={\n\tssid=\"Kept\"\n\tpsk=\"secret-one\"\n}\n";
+    const struct {
+        std::string before;
+        std::string after;
+    } cases[] = {
+        {"ctrl_interface=/var/run/wpa_supplicant\n", "ctrl_interface=/var/run/wpa_supplicant\nupdate_config=1\n"},
+        {"ctrl_interface=/var/run/wpa_supplicant", "ctrl_interface=/var/run/wpa_supplicant\nupdate_config=1\n"},
+        {"", "ctrl_interface=/var/run/wpa_supplicant\nupdate_config=1\n"},
+        {kept, "ctrl_interface=/var/run/wpa_supplicant\nupdate_config=1\n" + kept},
+        {"update_config=1\n" + kept, "update_config=1\nctrl_interface=/var/run/wpa_supplicant\n" + kept},
+        {"ctrl_interface=DIR=/run/wpa GROUP=netdev\nupdate_config=0\n" + kept,
+         "ctrl_interface=DIR=/run/wpa GROUP=netdev\nupdate_config=0\n" + kept},
+    };
+    for (const auto &c : cases) {
+        SetUp();
+        scenario(std::string(kConnWorld) + "supplicant hung\n");
+        write("etc/wpa_supplicant.conf", c.before);
+        connect("Home", "correct-horse");
+        EXPECT_STREQ(info().status, "Connected");
+        EXPECT_EQ(read("etc/wpa_supplicant.conf"), c.after) << c.before;
+        for (const auto &entry : std::filesystem::directory_iterator(path("etc"))) {
+            EXPECT_NE(entry.path().filename().string().rfind("wpa_supplicant.conf.", 0), 0u) << entry.path();
+        }
+    }
 }
 
 TEST_F(WifiConn, ErrorsBeforeTheAssociation)

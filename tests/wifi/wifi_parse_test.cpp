@@ -457,6 +457,53 @@ TEST(WifiAddresses, RouteAndResolverLines)
 
 /* --- Plain forms ------------------------------------------------------------ */
 
+/* --- Lines of a tool's output -------------------------------------------- */
+
+// Every line wifi_read_line gives for output that printf makes of `format`,
+// with a 16-byte buffer.
+std::vector<std::string> lines_read(const char *format)
+{
+    const char *const argv[] = {"printf", format, nullptr};
+    cmd_pipe_t pipe;
+    std::vector<std::string> lines;
+    if (cmd_open_argv(&pipe, argv, 10000) != 0) {
+        ADD_FAILURE() << "printf could not be run";
+        return lines;
+    }
+    char line[16];
+    while (wifi_read_line(&pipe, line, sizeof(line))) {
+        lines.emplace_back(line);
+    }
+    cmd_close(&pipe);
+    return lines;
+}
+
+// The tail of a line longer than the buffer is dropped whatever bytes it
+// holds: a NUL at the start of the next chunk (read before the buffer then)
+// or inside the first (which hid that the buffer was full) let it pose as a
+// line of its own.
+TEST(WifiReadLine, TheTailOfALongLineNeverPosesAsALine)
+{
+    const struct {
+        const char *format;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"short\nline\n", {"short\n", "line\n"}},
+        {"exactly-15-byte\nnext\n", {"exactly-15-byte", "next\n"}},
+        {"exactly-14-byt\nnext\n", {"exactly-14-byt\n", "next\n"}},
+        {"0123456789abcdefghij\nnext\n", {"0123456789abcde", "next\n"}},
+        {"0123456789abcde\\000tail\nnext\n", {"0123456789abcde", "next\n"}},
+        {"0123456789abcde\\000\\000\\000\\000\\000\\000\\000\\000\\000\\000\\000\\000\\000\\000\\000\\000\\000\nnext\n",
+         {"0123456789abcde", "next\n"}},
+        {"ab\\000def456789abcdtail\nnext\n", {"ab", "next\n"}},
+        {"ab\\000\n", {"ab"}},
+        {"no end", {"no end"}},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(lines_read(c.format), c.lines) << c.format;
+    }
+}
+
 TEST(WifiPlainForms, WhatMayStandInACommand)
 {
     const struct {

@@ -2,6 +2,7 @@
 // the wpa_cli stand-in.
 #include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -89,7 +90,8 @@ TEST_F(WifiScan, PublishesStrongestFirstOneRecordPerName)
     std::vector<std::string> out = lines_of(log());
     EXPECT_TRUE(in_order(out, {
         "[WiFi] scan start on wlan0",
-        "cmd ---> iw dev wlan0 scan trigger 2>/dev/null && sleep 5 && iw dev wlan0 scan dump 2>/dev/null \r",
+        "cmd ---> iw dev wlan0 scan trigger 2>/dev/null \r",
+        "cmd ---> iw dev wlan0 scan dump 2>/dev/null \r",
         "[WiFi] AP[0]: SSID=\"Living-Room\" BSSID=3c:84:6a:10:20:01 CH=6 SIG=-42 ENC=WPA2 (encrypted)  FREQ=2437",
         "[WiFi] AP[7]: SSID=\"$(touch p1)'`;\\x0aid\" BSSID=02:66:66:66:66:66 CH=13 SIG=-85 ENC=WPA2 (encrypted)",
         "[WiFi] dedup: 8 -> 6 unique SSIDs",
@@ -209,6 +211,17 @@ TEST_F(WifiSaved, ListedInTheSupplicantsOrderWithTheirNames)
                                 {"Living-Room", 0}, {"我的网络", 1}, {"Cafe Guest", 2}, {"a\"b\nc\\d", 3}}));
     EXPECT_EQ(call_lines(), std::vector<std::string>{"wpa_cli -i wlan0 list_networks"});
     EXPECT_EQ(wifi_scanner_get_saved_networks(nullptr)[1].net_id, 1);
+}
+
+// A kept network without a name (added, never named) is neither listed nor
+// counted: no row could stand for it.
+TEST_F(WifiSaved, ANetworkWithoutANameIsNeitherListedNorCounted)
+{
+    scenario("saved Living-Room pw1\n");
+    ASSERT_EQ(std::system("wpa_cli -i wlan0 add_network >/dev/null && wpa_cli -i wlan0 add_network >/dev/null &&"
+                          " wpa_cli -i wlan0 set_network 2 ssid '\"Attic\"' >/dev/null"),
+              0);
+    EXPECT_EQ(saved_rows(), (std::vector<std::pair<std::string, int>>{{"Living-Room", 0}, {"Attic", 2}}));
 }
 
 TEST_F(WifiSaved, AtMostThirtyTwo)

@@ -11,12 +11,10 @@
  */
 #include "user/ui_page/ui_page_wifi.h"
 
-#include <errno.h>
 #include <stdlib.h>
 #include <string.h>
 
 #include "fw_common.h"
-#include "lib/cmd_runner.h"
 #include "ui/ui_assets.h"
 #include "ui/ui_data_update.h"
 #include "ui/ui_log.h"
@@ -25,9 +23,6 @@
 #include "wifi/wifi_scanner_lvgl.h"
 
 #define WIFI_IFNAME "wlan0"
-/* A hung tool holds the GUI thread this long at most: the switch's tools
- * answer in milliseconds when they work. */
-#define SWITCH_CMD_TIMEOUT_MS 1000
 #define ADDR_LEN 16
 #define LOG_TEXT_LEN 160
 
@@ -44,18 +39,6 @@ static uint8_t is_busy_rotating;
 
 /* The password field's input group, made at its first tap on this visit. */
 static lv_group_t *pwd_group;
-
-static const char *const switch_on_commands[] = {
-    "connmanctl enable wifi 2>/dev/null",
-    "ip link set wlan0 up 2>/dev/null",
-    "wpa_supplicant -B -i wlan0 -c /etc/wpa_supplicant.conf 2>/dev/null",
-};
-
-/* Switching off enables wifi in connman all the same: no disable is run. */
-static const char *const switch_off_commands[] = {
-    "killall wpa_supplicant 2>/dev/null",
-    "connmanctl enable wifi 2>/dev/null",
-};
 
 /* Keys of the keyboard that type nothing themselves: the only ones whose
  * text is logged, so that no password reaches the log key by key. */
@@ -82,19 +65,6 @@ static ui_page_t *self_page(void)
 static const char *printable(const char *text, char *out, size_t cap)
 {
     return fw_escape(text, strlen(text), out, cap);
-}
-
-static void run_commands(const char *const *commands, size_t count)
-{
-    for (size_t i = 0; i < count; i++) {
-        /* The result is not looked at: a tool that is missing or fails
-         * leaves WiFi as it is, which the next scan shows. */
-        errno = 0;
-        if (cmd_run_timeout(commands[i], SWITCH_CMD_TIMEOUT_MS) == -1 && errno == ETIMEDOUT) {
-            UI_LOG("[WiFi-UI] %.*s did not answer within %d ms\n", (int)strcspn(commands[i], " "), commands[i],
-                   SWITCH_CMD_TIMEOUT_MS);
-        }
-    }
 }
 
 /* -- busy icon ------------------------------------------------------------ */
@@ -443,7 +413,7 @@ static void ico_wifi_enable_event_cb(lv_event_t *e)
     lv_obj_t *sw = (lv_obj_t *)lv_event_get_target(e);
     if (lv_obj_has_state(sw, LV_STATE_CHECKED)) {
         LV_LOG_USER("WiFi 开启");
-        run_commands(switch_on_commands, sizeof switch_on_commands / sizeof switch_on_commands[0]);
+        wifi_scanner_switch(1);
         wifi_scan_triggered = 1;
         wifi_scan_populated = 0;
         wifi_scanner_trigger_scan();
@@ -455,7 +425,7 @@ static void ico_wifi_enable_event_cb(lv_event_t *e)
          * awaited now, and the next one starts from an empty list. */
         wifi_scanner_forget_scans();
         wifi_scan_populated = 1;
-        run_commands(switch_off_commands, sizeof switch_off_commands / sizeof switch_off_commands[0]);
+        wifi_scanner_switch(0);
         lv_obj_clean(w->my_list);
         lv_obj_clean(w->other_list);
         hide_busy_icon(w->busy_icon);

@@ -187,6 +187,22 @@ TEST_F(WifiPageRules, KeptNetworksStandLastFirstAndAJoinedOneHeadsThemUntilTheNe
     }
 }
 
+// The listing the page makes at its first run, before the first scan ends,
+// stands last-first as the later ones do.
+TEST_F(WifiPageRules, TheFirstListingOfKeptNetworksStandsLastFirst)
+{
+    scenario("ap 20:00:00:00:00:01 2412 -45 wpa2 Alpha\n"
+             "saved Alpha a-pass\nsaved Bravo b-pass\nsaved Charlie c-pass\n");
+    SleepGate::get().close(kScanWaitMs);
+    open_wifi_page();
+    ASSERT_TRUE(SleepGate::get().wait_held());
+    run_page();
+    EXPECT_EQ(row_names(w.my_list), (std::vector<std::string>{"Charlie", "Bravo", "Alpha"}));
+    EXPECT_TRUE(row_names(w.other_list).empty()) << "the scan is still held";
+    SleepGate::get().open();
+    finish_scan();
+}
+
 TEST_F(WifiPageRules, TheFieldHoldsUpTo128CharactersAndAJoinUsesTheFirst63)
 {
     open_with_lists();
@@ -331,7 +347,7 @@ TEST_F(WifiPageRules, TheSwitchRunsItsCommandsThroughTheStandIns)
     tap(w.wifi_switch);
     finish_scan();
     EXPECT_TRUE(in_order(call_lines(), {"connmanctl enable wifi", "ip link set wlan0 up",
-                                        "wpa_supplicant -B -i wlan0 -c /etc/wpa_supplicant.conf",
+                                        "wpa_supplicant -B -i wlan0 -c " + wifi_test::sandbox_path("etc/wpa_supplicant.conf"),
                                         "iw dev wlan0 scan trigger"}));
 
     tap(w.wifi_switch);
@@ -394,7 +410,7 @@ TEST_F(WifiPageRules, AHungToolHoldsTheSwitchForItsTimeLimitOnly)
     tap(w.wifi_switch);
     const auto held = std::chrono::steady_clock::now() - started;
     EXPECT_LT(held, std::chrono::seconds(120)) << "the tool would hang for ten minutes";
-    EXPECT_TRUE(in_order(call_lines(), {"ip link set wlan0 up", "wpa_supplicant -B -i wlan0 -c /etc/wpa_supplicant.conf"}))
+    EXPECT_TRUE(in_order(call_lines(), {"ip link set wlan0 up", "wpa_supplicant -B -i wlan0 -c " + wifi_test::sandbox_path("etc/wpa_supplicant.conf")}))
         << "the commands after the hung one still run";
     EXPECT_TRUE(has(take_log(), "[WiFi-UI] connmanctl did not answer within 1000 ms\n"));
     finish_scan();
