@@ -2,12 +2,17 @@
 
 #include <errno.h>
 #include <stdio.h>
+#include <string.h>
+#include <sys/wait.h>
 #include <time.h>
 
 #include "lib/cmd_runner.h"
 #include "service_supervisor_internal.h"
 
 #define COMMAND_LEN 128
+/* A shell's status for a command it cannot find or run. */
+#define SHELL_NOT_FOUND 127
+#define SHELL_NOT_EXECUTABLE 126
 
 /* Kill sequence. pkill matches the program name exactly (-x), not any
  * command line that merely contains it. */
@@ -69,9 +74,22 @@ static int probe(const char *name, int32_t timeout_ms)
     return run_named(PROBE_COMMAND, name, timeout_ms);
 }
 
-bool service_runs(const service_t *service)
+service_state_t service_probe(const service_t *service)
 {
-    return probe(service->name, RUNS_PROBE_TIMEOUT_MS) == 0;
+    const int status = probe(service->name, RUNS_PROBE_TIMEOUT_MS);
+    if (status == 0) {
+        return SERVICE_RUNNING;
+    }
+    if (status == -1 && errno != ETIMEDOUT) {
+        const int err = errno;
+        printf("warning: cannot probe %s: %s\n", service->name, strerror(err));
+        return SERVICE_UNKNOWN;
+    }
+    if (WIFEXITED(status) && (WEXITSTATUS(status) == SHELL_NOT_FOUND || WEXITSTATUS(status) == SHELL_NOT_EXECUTABLE)) {
+        printf("warning: killall is missing, cannot tell whether %s runs\n", service->name);
+        return SERVICE_UNKNOWN;
+    }
+    return SERVICE_STOPPED;
 }
 
 /* While killing: a probe cut off at its limit most likely hangs on that very

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "stdout_capture.hpp"
 #include "comm/service_supervisor_internal.h"
@@ -65,7 +66,7 @@ protected:
 
     // Runs a copy of sleep named `name` with `seconds`; SIGTERM ignored when
     // asked. Returns once the program runs under its name.
-    pid_t start(const std::string &name, const char *seconds, bool ignore_term = false)
+    pid_t start(const std::string & name, const char * seconds, bool ignore_term = false)
     {
         const fs::path program = dir_ / name;
         if (!fs::exists(program)) {
@@ -88,7 +89,7 @@ protected:
         return pid;
     }
 
-    pid_t start_shell(const std::string &script)
+    pid_t start_shell(const std::string & script)
     {
         const pid_t pid = fork();
         if (pid == 0) {
@@ -103,7 +104,7 @@ protected:
 
     // kill_one_app while a reaper collects `pid` as init does for a
     // service; returns how the process ended and what was printed.
-    int kill_reaped(const std::string &name, pid_t pid, std::string *out)
+    int kill_reaped(const std::string & name, pid_t pid, std::string * out)
     {
         int status = 0;
         std::thread reaper([&] { waitpid(pid, &status, 0); });
@@ -170,6 +171,25 @@ TEST_F(KillOneApp, ANameNothingRunsUnderIsQuick)
     StdoutCapture captured;
     kill_one_app((base_ + "n").c_str());
     EXPECT_EQ(captured.text(), "");
+}
+
+// With no killall on the PATH the real shell's probe ends with 127: that
+// tells nothing about the service.
+TEST(ServiceProbe, AProbeWithoutKillallTellsNothing)
+{
+    service_set_ops(nullptr);
+    const char * const saved = getenv("PATH");
+    const std::string path = saved != nullptr ? saved : "";
+    const fs::path empty = fs::temp_directory_path() / ("quorvex-nopath-" + std::to_string(getpid()));
+    fs::create_directories(empty);
+    setenv("PATH", empty.c_str(), 1);
+    StdoutCapture captured;
+    const service_state_t state = service_probe(&service_airplay);
+    const std::string out = captured.text();
+    setenv("PATH", path.c_str(), 1);
+    fs::remove_all(empty);
+    EXPECT_EQ(state, SERVICE_UNKNOWN);
+    EXPECT_EQ(out, "warning: killall is missing, cannot tell whether airplay_run runs\n");
 }
 
 }  // namespace
