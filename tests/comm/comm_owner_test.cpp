@@ -173,6 +173,34 @@ TEST_F(CommOwner, TimeoutIsTakenEightToNineSecondsAfterTheLastFrame)
     EXPECT_EQ(g_disconnects, (Bytes{2, 2, 2}));
 }
 
+std::vector<Bytes> g_frames_of_2;
+
+// A frame that a timed-out service sends after the monitor's decision and
+// before the GUI thread's next poll is never read: the poll drops the timed
+// out ids before it reads, as the monitor decided them.
+TEST_F(CommOwner, ASilentServicesLateFrameIsNotRead)
+{
+    g_frames_of_2.clear();
+    comm_mgr_set_app_msg_cb(
+        2, [](uint8_t, uint8_t, uint8_t cmd2, const uint8_t *, uint16_t) { g_frames_of_2.push_back(Bytes{cmd2}); });
+    const uint64_t registered_at = g_now_ms;
+    int fd = registered(2);
+    StdoutCapture log;
+    for (int check = 1; check <= 9; check++) {
+        g_now_ms = registered_at + 1000u * check;
+        check_on_heartbeat_thread();
+    }
+    send_frame(fd, 2, 0x01);
+    pump();
+    const std::string text = log.text();
+    EXPECT_TRUE(g_frames_of_2.empty()) << "the late frame was read";
+    EXPECT_TRUE(lines_in_order(
+        text, {"App 2 timeout, triggering cleanup\n", "] Timeout app 2\n", "Client disconnected: app_id=2\n"}))
+        << text;
+    EXPECT_EQ(comm_mgr_get_client_count(), 0);
+    EXPECT_EQ(g_disconnects, Bytes{2});
+}
+
 // What the GUI thread reads after the monitor timed an id out and before it
 // takes the removal decides which connection goes: the silent one only.
 enum class Meanwhile {
