@@ -1,7 +1,8 @@
 // kill_one_app against real processes, through the real shell tools: copies
 // of sleep under names of their own (unique to this test run, so no other
 // test's processes are touched), one that ignores SIGTERM, one that has
-// become a zombie, and names that contain one another.
+// become a zombie, and names that contain one another; the probe without
+// killall; and the kill sequence's probes on a scripted shell and clock.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
