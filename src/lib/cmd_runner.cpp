@@ -383,3 +383,15 @@ int cmd_close(cmd_pipe_t *pipe)
     pipe_reset(pipe);
     return status;
 }
+
+int32_t cmd_answers_limit(const cmd_answers_t *answers)
+{
+    return answers->silent ? answers->silent_ms : answers->answer_ms;
+}
+
+bool cmd_answers_note(cmd_answers_t *answers, bool answered)
+{
+    const bool fell_silent = !answered && !answers->silent;
+    answers->silent = !answered;
+    return fell_silent;
+}
