@@ -17,6 +17,10 @@
 extern char **environ;
 
 #define SHELL_PATH "/bin/sh"
+/* The name the shell goes by in its own messages on standard error ("NAME:
+ * 1: amixer: not found"): the interface's log tag, so that they read as the
+ * interface's lines and not as stray output. */
+#define SHELL_NAME "\033[1;33m[LVGL_UI][sh]\033[0m sh"
 #define DEV_NULL "/dev/null"
 /* Without pidfd support the wait polls the child at this period. */
 #define WAIT_POLL_PERIOD_MS 2
@@ -178,7 +182,7 @@ static pid_t spawn(const char *const argv[], const spawn_io_t *io, int search_pa
 
 static pid_t spawn_shell(const char *command, const spawn_io_t *io)
 {
-    const char *const argv[] = {SHELL_PATH, "-c", command, NULL};
+    const char *const argv[] = {SHELL_PATH, "-c", command, SHELL_NAME, NULL};
     return spawn(argv, io, 0);
 }
 

@@ -10,7 +10,9 @@
  * runs in a process group of its own).
  *
  * Two ways to name a command:
- * - a shell text, run as "/bin/sh -c TEXT", for fixed command texts;
+ * - a shell text, run as "/bin/sh -c TEXT", for fixed command texts (the
+ *   shell's own messages, such as a program not found, carry the
+ *   interface's log tag);
  * - an argument vector, run without a shell (argv[0] looked up on PATH), for
  *   anything that carries outside input: no byte of an argument is ever read
  *   as shell syntax. Such commands get /dev/null as standard input and
