@@ -82,9 +82,6 @@ static const struct {
 #define STOP_COMMAND_TIMEOUT_MS 2000
 /* Room for the three service names and why each could not be ended. */
 #define STOP_FAILURES_LEN 192
-/* A shell's status for a command it cannot find or run. */
-#define SHELL_NOT_FOUND 127
-#define SHELL_NOT_EXECUTABLE 126
 
 __attribute__((format(printf, 1, 2), noreturn)) static void die(const char *format, ...)
 {
@@ -118,7 +115,7 @@ static const char *stop_failure(int status, int err)
     if (WIFSIGNALED(status)) {
         return "killall crashed";
     }
-    if (WIFEXITED(status) && (WEXITSTATUS(status) == SHELL_NOT_FOUND || WEXITSTATUS(status) == SHELL_NOT_EXECUTABLE)) {
+    if (cmd_program_missing(status)) {
         return "no killall";
     }
     return NULL;

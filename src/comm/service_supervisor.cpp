@@ -3,16 +3,12 @@
 #include <errno.h>
 #include <stdio.h>
 #include <string.h>
-#include <sys/wait.h>
 #include <time.h>
 
 #include "lib/cmd_runner.h"
 #include "service_supervisor_internal.h"
 
 #define COMMAND_LEN 128
-/* A shell's status for a command it cannot find or run. */
-#define SHELL_NOT_FOUND 127
-#define SHELL_NOT_EXECUTABLE 126
 
 /* Kill sequence. pkill matches the program name exactly (-x), not any
  * command line that merely contains it. */
@@ -85,7 +81,7 @@ service_state_t service_probe(const service_t *service)
         printf("warning: cannot probe %s: %s\n", service->name, strerror(err));
         return SERVICE_UNKNOWN;
     }
-    if (WIFEXITED(status) && (WEXITSTATUS(status) == SHELL_NOT_FOUND || WEXITSTATUS(status) == SHELL_NOT_EXECUTABLE)) {
+    if (cmd_program_missing(status)) {
         printf("warning: killall is missing, cannot tell whether %s runs\n", service->name);
         return SERVICE_UNKNOWN;
     }

@@ -20,6 +20,9 @@ extern char **environ;
 /* The name the shell goes by in its own messages on standard error ("NAME:
  * 1: amixer: not found"): the interface's log tag, so that they read as the
  * interface's lines and not as stray output. */
+/* The shell's exit statuses for a program it cannot find or execute. */
+#define SHELL_NOT_FOUND 127
+#define SHELL_NOT_EXECUTABLE 126
 #define SHELL_NAME "\033[1;33m[LVGL_UI][sh]\033[0m sh"
 #define DEV_NULL "/dev/null"
 /* Without pidfd support the wait polls the child at this period. */
@@ -251,6 +254,12 @@ int cmd_run_timeout(const char *command, int32_t timeout_ms)
         return -1;
     }
     return finish(pid, deadline_after(timeout_ms));
+}
+
+bool cmd_program_missing(int status)
+{
+    return status != -1 && WIFEXITED(status) &&
+           (WEXITSTATUS(status) == SHELL_NOT_FOUND || WEXITSTATUS(status) == SHELL_NOT_EXECUTABLE);
 }
 
 int cmd_run(const char *command)

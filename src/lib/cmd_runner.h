@@ -59,6 +59,10 @@ int cmd_run_timeout(const char *command, int32_t timeout_ms);
  * and waits at most timeout_ms (CMD_NO_TIMEOUT: no limit). */
 int cmd_exec(const char *const argv[], int32_t timeout_ms);
 
+/* True when a shell command's wait status says the shell found no program
+ * to run: exit status 127 (not found) or 126 (not executable). */
+bool cmd_program_missing(int status);
+
 /* A running command whose standard output the caller reads, as popen(.., "r")
  * gives it. The deadline covers the whole command: reads stop at it and
  * cmd_close kills what still runs then. */
