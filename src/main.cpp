@@ -8,7 +8,8 @@
  * own, which ends every command still running, kills the three services and
  * ends the process: printing, running commands and exit() are not
  * async-signal-safe, and the stop must not wait for the GUI thread, which
- * may be busy or blocked.
+ * may be busy or blocked. A kill command that hangs is cut off, so the stop
+ * always ends; it says which services it could not end.
  *
  * One interface runs at a time: the framework socket and the service
  * processes are shared by name, so a second one refuses to start.
@@ -23,6 +24,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -66,11 +68,20 @@ static sem_t stop_request;
  * comes earlier may belong to a second interface, and leaves them. */
 static std::atomic<bool> owns_services;
 
-static const char *const stop_commands[] = {
-    "killall -9 airplay_run 2>/dev/null",
-    "killall -9 airable_run 2>/dev/null",
-    "killall -9 spotify_run 2>/dev/null",
+/* The stop's kill commands, each with the service it ends. */
+static const struct {
+    const char *command;
+    const char *service;
+} stop_commands[] = {
+    {"killall -9 airplay_run 2>/dev/null", "airplay_run"},
+    {"killall -9 airable_run 2>/dev/null", "airable_run"},
+    {"killall -9 spotify_run 2>/dev/null", "spotify_run"},
 };
+/* A kill command gets a service's kill budget: one that hangs is cut off
+ * there, so the stop ends within three budgets whatever killall does. */
+#define STOP_COMMAND_TIMEOUT_MS 2000
+/* Room for the three service names and why each could not be ended. */
+#define STOP_FAILURES_LEN 192
 
 __attribute__((format(printf, 1, 2), noreturn)) static void die(const char *format, ...)
 {
@@ -94,6 +105,43 @@ static void sigint_handler(int signal)
     sem_post(&stop_request);
 }
 
+/* Why a stop command's result leaves its service perhaps running, or NULL
+ * when the command did its job ("no process" is a job done). */
+static const char *stop_failure(int status, int err)
+{
+    if (status == -1) {
+        return err == ETIMEDOUT ? "killall did not finish" : "killall could not be run";
+    }
+    if (WIFSIGNALED(status)) {
+        return "killall crashed";
+    }
+    if (cmd_program_missing(status)) {
+        return "no killall";
+    }
+    return NULL;
+}
+
+/* Runs the three kill commands in order, each within its limit, and says in
+ * one line which services may have outlived them. */
+static void kill_services(void)
+{
+    char failures[STOP_FAILURES_LEN] = "";
+    size_t used = 0;
+    for (size_t i = 0; i < sizeof(stop_commands) / sizeof(stop_commands[0]); i++) {
+        errno = 0;
+        const int status = cmd_run_timeout(stop_commands[i].command, STOP_COMMAND_TIMEOUT_MS);
+        const char *why = stop_failure(status, errno);
+        if (why != NULL && used < sizeof(failures)) {
+            const int n = snprintf(failures + used, sizeof(failures) - used, "%s%s (%s)", used > 0 ? ", " : "",
+                                   stop_commands[i].service, why);
+            used += n > 0 ? (size_t)n : 0;
+        }
+    }
+    if (used > 0) {
+        printf(UI_LOG_TAG "could not end %s\n", "sigint_handler", __LINE__, failures);
+    }
+}
+
 /* The stop, on a thread of its own; the message still names the handler,
  * where the stop began. The process ends with _exit after flushing: exit()
  * would run static destructors under the threads that are still running
@@ -114,10 +162,7 @@ static void *stop_thread(void *arg)
      * them all and refuse new ones. */
     cmd_end_all();
     if (owns_services) {
-        for (size_t i = 0; i < sizeof(stop_commands) / sizeof(stop_commands[0]); i++) {
-            /* A service that is not running is no reason to stop early. */
-            (void)cmd_run(stop_commands[i]);
-        }
+        kill_services();
         comm_mgr_remove_socket_file();
     }
     fflush(NULL);

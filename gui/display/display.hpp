@@ -57,10 +57,9 @@ struct _lv_display_t {
     uint32_t last_activity_time = 0;
     bool layout_pending = false;
 
-    // "No draw buffer" goes out once a second at most; refreshes left out since.
-    bool no_buf_warned = false;
-    uint32_t no_buf_warned_at = 0;
-    uint32_t no_buf_left_out = 0;
+    // Refreshes without a draw buffer since the last one with: "No draw
+    // buffer" goes out at the first, the count when buffers are back.
+    uint32_t no_buf_refreshes = 0;
 };
 
 namespace gui::display {

@@ -309,23 +309,19 @@ std::vector<lv_area_t> merged(std::vector<lv_area_t> areas)
 }
 
 // A display without buffers would say so at every refresh, about thirty
-// times a second: once a second is enough, with the count of the rest.
-void warn_no_draw_buffer(lv_display_t * d)
+// times a second, for as long as it has none (for ever on a panel that
+// failed): it says so once, counts the refreshes, and gives the count when
+// it can draw again.
+void note_no_draw_buffer(lv_display_t * d)
 {
-    constexpr uint32_t kPeriodMs = 1000;
-    const uint32_t now = lv_tick_get();
-    if (d->no_buf_warned && lv_tick_diff(now, d->no_buf_warned_at) < kPeriodMs) {
-        d->no_buf_left_out++;
-        return;
-    }
-    if (d->no_buf_left_out > 0) {
-        LV_LOG_WARN("No draw buffer (repeated %u times)", static_cast<unsigned>(d->no_buf_left_out));
-    } else {
-        LV_LOG_WARN("No draw buffer");
-    }
-    d->no_buf_warned = true;
-    d->no_buf_warned_at = now;
-    d->no_buf_left_out = 0;
+    if (d->no_buf_refreshes++ == 0) LV_LOG_WARN("No draw buffer");
+}
+
+void note_draw_buffer(lv_display_t * d)
+{
+    if (d->no_buf_refreshes == 0) return;
+    LV_LOG_WARN("No draw buffer for %u refreshes, drawing again", static_cast<unsigned>(d->no_buf_refreshes));
+    d->no_buf_refreshes = 0;
 }
 
 void update_layouts(lv_display_t * d)
@@ -340,11 +336,12 @@ void refresh(lv_display_t * d)
 {
     if (d->refr_timer != nullptr) lv_timer_pause(d->refr_timer);
     if (d->buf_act == nullptr) {
-        warn_no_draw_buffer(d);
+        note_no_draw_buffer(d);
         d->inv_areas.clear();
         d->inv_full = false;
         return;
     }
+    note_draw_buffer(d);
     lv_display_send_event(d, LV_EVENT_REFR_START, nullptr);
     update_layouts(d);
 

@@ -21,6 +21,10 @@ static std::atomic<bool> g_listening;
  * for id n: written by the heartbeat thread, taken by the poll timer. */
 static std::atomic<uint32_t> g_timed_out;
 static_assert(FW_APP_SLOTS <= 32, "one bit per watched id");
+/* A service that connects again and again logs once a second at most (on
+ * the GUI library's clock: these lines come from the GUI thread). */
+static fw_log_limit_t g_connected_log[FW_APP_SLOTS];
+static fw_log_limit_t g_disconnected_log[FW_APP_SLOTS];
 
 static void on_server_msg(uint8_t app_id, uint8_t cmd1, uint8_t cmd2, const uint8_t *payload, uint16_t payload_len)
 {
@@ -43,7 +47,9 @@ static void on_connect(uint8_t app_id)
     if (g_on_connect) {
         g_on_connect(app_id);
     }
-    FW_LOG(FW_LOG_INF, "App %u connected", app_id);
+    if (app_id < FW_APP_SLOTS) {
+        FW_LOG_LIMITED(&g_connected_log[app_id], lv_tick_get(), FW_LOG_INF, "App %u connected", app_id);
+    }
 }
 
 static void on_disconnect(uint8_t app_id)
@@ -52,7 +58,9 @@ static void on_disconnect(uint8_t app_id)
     if (g_on_disconnect) {
         g_on_disconnect(app_id);
     }
-    FW_LOG(FW_LOG_INF, "App %u disconnected", app_id);
+    if (app_id < FW_APP_SLOTS) {
+        FW_LOG_LIMITED(&g_disconnected_log[app_id], lv_tick_get(), FW_LOG_INF, "App %u disconnected", app_id);
+    }
 }
 
 /* The monitor's timeout callback, on its thread: the GUI thread owns the

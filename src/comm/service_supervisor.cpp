@@ -2,6 +2,7 @@
 
 #include <errno.h>
 #include <stdio.h>
+#include <string.h>
 
 #include "fw_common.h"
 #include "lib/cmd_runner.h"
@@ -62,9 +63,22 @@ static int probe(const char *name, int32_t timeout_ms)
     return run_named(PROBE_COMMAND, name, timeout_ms);
 }
 
-bool service_runs(const service_t *service)
+service_state_t service_probe(const service_t *service)
 {
-    return probe(service->name, RUNS_PROBE_TIMEOUT_MS) == 0;
+    const int status = probe(service->name, RUNS_PROBE_TIMEOUT_MS);
+    if (status == 0) {
+        return SERVICE_RUNNING;
+    }
+    if (status == -1 && errno != ETIMEDOUT) {
+        const int err = errno;
+        printf("warning: cannot probe %s: %s\n", service->name, strerror(err));
+        return SERVICE_UNKNOWN;
+    }
+    if (cmd_program_missing(status)) {
+        printf("warning: killall is missing, cannot tell whether %s runs\n", service->name);
+        return SERVICE_UNKNOWN;
+    }
+    return SERVICE_STOPPED;
 }
 
 /* While killing: a probe cut off at its limit most likely hangs on that very

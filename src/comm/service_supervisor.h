@@ -15,9 +15,14 @@
  * - a start, "./NAME &", returns at once; its limit (two seconds) only cuts
  *   off a shell that hangs, which would take the service along.
  *
- * Results: service_runs is true only when a probe finds the program; a probe
- * that fails or overruns its limit counts as not running, so that the caller
- * starts afresh (and kills whatever is left first). kill_one_app prints
+ * Results: service_probe gives SERVICE_RUNNING only when a probe finds the
+ * program; a probe that fails or overruns its limit counts as not running,
+ * so that the caller starts afresh (and kills whatever is left first). A
+ * probe that cannot run at all (no killall on the PATH: the shell's status
+ * 127; or no command can be started now) tells nothing: SERVICE_UNKNOWN,
+ * with a warning line ("warning: killall is missing, cannot tell whether
+ * NAME runs"), and the caller starts nothing, since a service it started
+ * could never be found or killed. kill_one_app prints
  * "warning: NAME still alive (D-state?)" when a process survives it; the
  * caller goes on all the same. A start's result is not examined: a service
  * that did not start never registers with the framework server.
@@ -38,8 +43,15 @@ extern const service_t service_airplay;
 extern const service_t service_spotify;
 extern const service_t service_airable;
 
-/* True while a process of the service's program runs. */
-bool service_runs(const service_t *service);
+/* What a probe found. */
+typedef enum {
+    SERVICE_STOPPED, /* no process of the program, or the probe did not answer */
+    SERVICE_RUNNING,
+    SERVICE_UNKNOWN, /* the probe could not run */
+} service_state_t;
+
+/* Probes the service's program. */
+service_state_t service_probe(const service_t *service);
 
 /* Kills every process of that program name and waits for them to end. */
 void kill_one_app(const char *name);

@@ -168,13 +168,20 @@ int uds_server_start(uds_server_t *srv)
     return 0;
 }
 
+/* The limiter of a per-id line. */
+static fw_log_limit_t *id_log(fw_log_limit_t *logs, uint8_t app_id)
+{
+    return &logs[app_id < FW_APP_SLOTS ? app_id : FW_APP_SLOTS];
+}
+
 /* The one way an entry leaves the table. The table is compacted before
  * disconn_cb runs, so the callback sees no entry with a closed socket. */
 static void remove_client(uds_server_t *srv, int index)
 {
     uds_client_entry_t *entry = &srv->clients[index];
     uint8_t app_id = entry->app_id;
-    FW_LOG(FW_LOG_INF, "Client disconnected: app_id=%u", app_id);
+    FW_LOG_LIMITED(id_log(srv->disconnected_log, app_id), g_clock(), FW_LOG_INF, "Client disconnected: app_id=%u",
+                   app_id);
     epoll_ctl(srv->epoll_fd, EPOLL_CTL_DEL, entry->fd, NULL);
     close(entry->fd);
     memmove(&srv->clients[index], &srv->clients[index + 1],
@@ -374,8 +381,9 @@ static void register_client(uds_server_t *srv, uds_client_entry_t *entry, const 
         entry->name[n] = '\0';
     }
     char shown[FW_ESCAPE_MAX(FW_NAME_MAX)];
-    FW_LOG_AS(FW_LOG_INF, poll_fn_name, "Client registered: app_id=%u name=%s", entry->app_id,
-              fw_escape(entry->name, sizeof entry->name, shown, sizeof shown));
+    fw_log_limited(id_log(srv->registered_log, app_id), now, FW_LOG_INF, poll_fn_name, __LINE__,
+                   "Client registered: app_id=%u name=%s", entry->app_id,
+                   fw_escape(entry->name, sizeof entry->name, shown, sizeof shown));
     /* Straight to the connection that registered. */
     const uint8_t accepted = FW_ACK_ACCEPTED;
     send_to_entry(entry, FW_CMD1_CTRL, FW_CMD2_REGISTER_ACK, &accepted, 1);

@@ -109,8 +109,13 @@ typedef struct {
     ino_t path_ino;                             /* a later one at the same path */
     fw_log_limit_t full_log;                    /* "Max clients reached" */
     fw_log_limit_t unregistered_log;            /* connections dropped for not registering */
-    int32_t handover_held;                      /* the oldest handed-over frame waits for its socket */
-    uds_handover_t handover;                    /* frames from other threads */
+    /* Registrations and disconnections, per application id (ids from
+     * FW_APP_SLOTS up share the last): a peer that connects again and again
+     * fills no log, and every service's own line still goes out. */
+    fw_log_limit_t registered_log[FW_APP_SLOTS + 1];
+    fw_log_limit_t disconnected_log[FW_APP_SLOTS + 1];
+    int32_t handover_held;   /* the oldest handed-over frame waits for its socket */
+    uds_handover_t handover; /* frames from other threads */
 } uds_server_t;
 
 /* Starts listening on uds_socket_path(); the calling thread becomes the

@@ -19,6 +19,13 @@
 extern char **environ;
 
 #define SHELL_PATH "/bin/sh"
+/* The name the shell goes by in its own messages on standard error ("NAME:
+ * 1: amixer: not found"): the interface's log tag, so that they read as the
+ * interface's lines and not as stray output. */
+/* The shell's exit statuses for a program it cannot find or execute. */
+#define SHELL_NOT_FOUND 127
+#define SHELL_NOT_EXECUTABLE 126
+#define SHELL_NAME "\033[1;33m[LVGL_UI][sh]\033[0m sh"
 #define DEV_NULL "/dev/null"
 /* Without pidfd support the wait polls the child at this period. */
 #define WAIT_POLL_PERIOD_MS 2
@@ -178,7 +185,7 @@ static pid_t spawn(const char *const argv[], const spawn_io_t *io, int search_pa
 
 static pid_t spawn_shell(const char *command, const spawn_io_t *io)
 {
-    const char *const argv[] = {SHELL_PATH, "-c", command, NULL};
+    const char *const argv[] = {SHELL_PATH, "-c", command, SHELL_NAME, NULL};
     return spawn(argv, io, 0);
 }
 
@@ -247,6 +254,12 @@ int cmd_run_timeout(const char *command, int32_t timeout_ms)
         return -1;
     }
     return finish(pid, deadline_after(timeout_ms));
+}
+
+bool cmd_program_missing(int status)
+{
+    return status != -1 && WIFEXITED(status) &&
+           (WEXITSTATUS(status) == SHELL_NOT_FOUND || WEXITSTATUS(status) == SHELL_NOT_EXECUTABLE);
 }
 
 int cmd_run(const char *command)
@@ -382,4 +395,16 @@ int cmd_close(cmd_pipe_t *pipe)
     int status = finish(pipe->pid, pipe->deadline);
     pipe_reset(pipe);
     return status;
+}
+
+int32_t cmd_answers_limit(const cmd_answers_t *answers)
+{
+    return answers->silent ? answers->silent_ms : answers->answer_ms;
+}
+
+bool cmd_answers_note(cmd_answers_t *answers, bool answered)
+{
+    const bool fell_silent = !answered && !answers->silent;
+    answers->silent = !answered;
+    return fell_silent;
 }

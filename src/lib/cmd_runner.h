@@ -10,7 +10,9 @@
  * runs in a process group of its own).
  *
  * Two ways to name a command:
- * - a shell text, run as "/bin/sh -c TEXT", for fixed command texts;
+ * - a shell text, run as "/bin/sh -c TEXT", for fixed command texts (the
+ *   shell's own messages, such as a program not found, carry the
+ *   interface's log tag);
  * - an argument vector, run without a shell (argv[0] looked up on PATH), for
  *   anything that carries outside input: no byte of an argument is ever read
  *   as shell syntax. Such commands get /dev/null as standard input and
@@ -28,6 +30,7 @@
 #ifndef CMD_RUNNER_H
 #define CMD_RUNNER_H
 
+#include <stdbool.h>
 #include <stddef.h>
 #include <stdint.h>
 #include <sys/types.h>
@@ -57,6 +60,10 @@ int cmd_run_timeout(const char *command, int32_t timeout_ms);
  * and waits at most timeout_ms (CMD_NO_TIMEOUT: no limit). */
 int cmd_exec(const char *const argv[], int32_t timeout_ms);
 
+/* True when a shell command's wait status says the shell found no program
+ * to run: exit status 127 (not found) or 126 (not executable). */
+bool cmd_program_missing(int status);
+
 /* A running command whose standard output the caller reads, as popen(.., "r")
  * gives it. The deadline covers the whole command: reads stop at it and
  * cmd_close kills what still runs then. */
@@ -84,6 +91,26 @@ char *cmd_gets(cmd_pipe_t *pipe, char *line, size_t size);
 /* Closes the output, waits for the command (killing it at the deadline) and
  * gives its wait status as pclose() does, or -1. The record is closed after. */
 int cmd_close(cmd_pipe_t *pipe);
+
+/* The limits of one tool's commands on a thread that must stay responsive
+ * (the GUI thread). A tool that works answers in milliseconds, so its
+ * commands get answer_ms; once one was cut off there, the next get
+ * silent_ms until one answers again, so that a hung tool costs each later
+ * user action a short wait only. One record per tool, used by one thread;
+ * the caller logs the first command cut off, which cmd_answers_note names. */
+typedef struct cmd_answers_t {
+    int32_t answer_ms;
+    int32_t silent_ms;
+    bool silent; /* the tool's last command was cut off at its limit */
+} cmd_answers_t;
+
+/* The limit of the tool's next command. */
+int32_t cmd_answers_limit(const cmd_answers_t *answers);
+
+/* Notes whether the tool's last command answered within its limit (a result
+ * of -1 with errno ETIMEDOUT: it did not). True when it is the first one cut
+ * off since the tool answered: the one to log. */
+bool cmd_answers_note(cmd_answers_t *answers, bool answered);
 
 /* For the stop: kills the process group of every command still running
  * and refuses every command that another thread starts from then on (-1,

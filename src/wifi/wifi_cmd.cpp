@@ -25,9 +25,8 @@ static thread_local char buf[256];
 
 /* Set on the workers, whose commands may take longer. */
 static thread_local bool on_worker = false;
-/* GUI thread only: false once one of its commands was cut off at its limit,
- * until one answers again. */
-static bool gui_tools_answer = true;
+/* GUI thread only: the limits of its commands. */
+static cmd_answers_t gui_answers = {WIFI_ANSWER_TIMEOUT_MS, WIFI_SILENT_TIMEOUT_MS, false};
 
 static void strip_line_end(char *line)
 {
@@ -43,7 +42,7 @@ int32_t wifi_command_limit(void)
     if (on_worker) {
         return WIFI_CMD_TIMEOUT_MS;
     }
-    return gui_tools_answer ? WIFI_ANSWER_TIMEOUT_MS : WIFI_SILENT_TIMEOUT_MS;
+    return cmd_answers_limit(&gui_answers);
 }
 
 /* On the GUI thread: how a command of `tool` ended. The first that is cut
@@ -53,10 +52,9 @@ static void note_answer(const char *tool, bool answered)
     if (on_worker) {
         return;
     }
-    if (!answered && gui_tools_answer) {
+    if (cmd_answers_note(&gui_answers, answered)) {
         printf("[WiFi] %s did not answer within %d ms\n", tool, (int)WIFI_ANSWER_TIMEOUT_MS);
     }
-    gui_tools_answer = answered;
 }
 
 /* The program a shell text runs: its first word, cut to fit. */
@@ -160,7 +158,7 @@ void wifi_worker_limits(void)
 
 void wifi_reset_answers(void)
 {
-    gui_tools_answer = true;
+    gui_answers.silent = false;
 }
 
 /* One chunk of output as cmd_gets reads it; *ended is false when it filled

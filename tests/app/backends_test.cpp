@@ -168,6 +168,25 @@ TEST_F(Backends, PointerThatCannotBeOpenedStillStartsTheBackend)
     EXPECT_EQ(lv_indev_get_next(nullptr), nullptr);
 }
 
+// A directory opens like a device and fails only at its first read, which
+// the library logs at info level: the backend says so at warning level.
+TEST_F(Backends, APointerPathThatIsADirectoryIsAWarning)
+{
+    driver_backends_register();
+    ASSERT_EQ(driver_backends_init_backend("DRM"), 0);
+    const std::string folder = dir + "/input\x1b[2J";
+    fs::create_directory(folder);
+    setenv("/dev/input/touchscreen0", folder.c_str(), 1);
+    EXPECT_EQ(driver_backends_init_backend("EVDEV"), 0);
+    const std::string said = dir + "/input\\x1b[2J is a directory, not an input device";
+    size_t warnings = 0;
+    for (const std::string& line : test_support::gui_log()) {
+        warnings += line.rfind("[Warn]", 0) == 0 && line.find(said) != std::string::npos;
+    }
+    EXPECT_EQ(warnings, 1u) << "one warning, the path escaped";
+    EXPECT_EQ(lv_indev_get_next(nullptr), nullptr);
+}
+
 TEST_F(Backends, WithoutTheVariableDiscoveryRunsAndOnlyMiceGetTheCursor)
 {
     driver_backends_register();

@@ -48,6 +48,26 @@ struct StatusCase {
     int code;  // exit code, or the signal when not exited
 };
 
+// What the shell itself says on standard error (a program not found) carries
+// the interface's tag, whether the runner waits for the command or reads its
+// output.
+TEST_F(CmdRunner, TheShellsOwnMessagesCarryTheInterfacesTag)
+{
+    const std::string tag = "\033[1;33m[LVGL_UI][sh]\033[0m sh: ";
+    ::testing::internal::CaptureStderr();
+    const int status = cmd_run_timeout("quorvex_no_such_tool 1", 5000);
+    cmd_pipe_t pipe;
+    ASSERT_EQ(cmd_open(&pipe, "quorvex_no_such_tool 2", 5000), 0);
+    read_all(&pipe);
+    cmd_close(&pipe);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 127);
+    EXPECT_EQ(err.rfind(tag, 0), 0u) << err;
+    EXPECT_NE(err.find("\n" + tag), std::string::npos) << "both lines: " << err;
+    EXPECT_NE(err.find("quorvex_no_such_tool: not found\n"), std::string::npos) << err;
+    EXPECT_EQ(err.find("/bin/sh"), std::string::npos) << err;
+}
+
 TEST_F(CmdRunner, ShellStatusIsTheWaitStatusAsSystemGivesIt)
 {
     const StatusCase cases[] = {

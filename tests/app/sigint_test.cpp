@@ -1,6 +1,7 @@
 // SIGINT stops the interface: the message, the three kill commands in order
 // (seen through a killall wrapper first on PATH), exit status 0, and stand-in
-// service processes killed.
+// service processes killed; a killall that hangs or is missing does not
+// hold the stop, which says what it could not end.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -32,10 +33,16 @@ protected:
     void SetUp() override
     {
         fs::create_directory(dir + "/bin");
+        killall_does("exec /usr/bin/killall \"$@\"\n");
+    }
+
+    // The killall first on PATH: records its call, then runs `body`.
+    void killall_does(const std::string& body)
+    {
         std::ofstream wrapper(dir + "/bin/killall");
         wrapper << "#!/bin/sh\n"
                 << "echo \"$*\" >> '" << dir << "/killall.log'\n"
-                << "exec /usr/bin/killall \"$@\"\n";
+                << body;
         wrapper.close();
         fs::permissions(dir + "/bin/killall", fs::perms::owner_all);
     }
@@ -64,13 +71,16 @@ protected:
         }
     }
 
-    RunResult stop_interface()
+    RunResult stop_interface(const std::string& path = "")
     {
         RunRequest req;
         req.cwd = dir;
         req.env["LV_LINUX_DRM_CARD"] = dir + "/panel.bmp";
-        req.env["PATH"] = dir + "/bin:/usr/bin:/bin";
+        req.env["PATH"] = path.empty() ? dir + "/bin:/usr/bin:/bin" : path;
         req.sigint_after = "ui_user_init done !";
+        // Far above the six seconds a stop may take, so that a loaded
+        // machine cannot break it; a stop without limit never ends.
+        req.timeout_ms = 60000;
         return run_quorvex(req);
     }
 
@@ -113,6 +123,40 @@ TEST_F(SigintStop, KillsRunningServices)
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
     }
     services.clear();
+}
+
+// A killall that never returns, or none at all: the stop still ends, with
+// exit status 0, and one line names every service it could not end.
+TEST_F(SigintStop, AHungOrMissingKillallDoesNotHoldTheStop)
+{
+    const struct {
+        const char* name;
+        const char* killall;  // the stand-in's body; null: no killall on PATH
+        const char* why;
+    } cases[] = {
+        {"hung", "exec sleep 600\n", "killall did not finish"},
+        {"missing", nullptr, "no killall"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string path;
+        if (c.killall != nullptr) {
+            killall_does(c.killall);
+        } else {
+            fs::remove(dir + "/bin/killall");
+            path = dir + "/bin";
+        }
+        const RunResult r = stop_interface(path);
+        ASSERT_FALSE(r.timed_out) << r.out;
+        EXPECT_EQ(r.status, 0);
+        const std::string why = c.why;
+        const std::string line = "could not end airplay_run (" + why + "), airable_run (" + why +
+                                 "), spotify_run (" + why + ")\n";
+        const size_t at = r.out.find(line);
+        ASSERT_NE(at, std::string::npos) << r.out;
+        EXPECT_EQ(at, r.out.rfind(line)) << "said once";
+        EXPECT_EQ(r.out.find("could not end"), r.out.rfind("could not end")) << "in one line";
+    }
 }
 
 }  // namespace

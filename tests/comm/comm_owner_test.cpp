@@ -5,6 +5,7 @@
 // a clock it sets, each on a thread of its own, as the heartbeat thread
 // would; the watchdogs' sleeps are the test's too (watchdog_clock.h).
 #include <gtest/gtest.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -16,6 +17,7 @@
 #include "comm_mgr_internal.h"
 #include "comm_mgr_lvgl.h"
 #include "fw_heartbeat_internal.h"
+#include "fw_uds_server_internal.h"
 #include "fw_proto.h"
 #include "fw_uds.h"
 #include "socket_fixture.h"
@@ -36,6 +38,25 @@ uint64_t monitor_clock()
 }
 
 std::vector<uint8_t> g_disconnects;
+
+// The real clock moved on by as much as the monitor's: for the clocks of
+// the server's and the manager's log lines, which a test that times a
+// service out again and again moves with the monitor's.
+uint64_t real_ms()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<uint64_t>(ts.tv_sec) * 1000u + static_cast<uint64_t>(ts.tv_nsec) / 1000000u;
+}
+const uint64_t g_start_ms = g_now_ms;
+uint64_t moved_clock()
+{
+    return real_ms() + (g_now_ms - g_start_ms);
+}
+uint32_t moved_tick()
+{
+    return static_cast<uint32_t>(moved_clock());
+}
 
 struct Frame {
     int rc;  // uds_recv_msg's result
@@ -95,6 +116,7 @@ protected:
         }
         hb_set_manual_checks(false);
         hb_set_clock(nullptr);
+        uds_server_set_clock(nullptr);
         for (uint8_t id = 0; id < FW_APP_SLOTS; id++) comm_mgr_set_app_msg_cb(id, nullptr);
         comm_mgr_set_disconn_cb(nullptr);
         SocketFixture::TearDown();
@@ -143,6 +165,8 @@ TEST_F(CommOwner, TimeoutIsTakenEightToNineSecondsAfterTheLastFrame)
         uint64_t silent_ms;            // at the check that times it out
     };
     const Case cases[] = {{0, 9000}, {300, 8700}, {999, 8001}};
+    lv_tick_set_cb(moved_tick);
+    uds_server_set_clock(moved_clock);
     for (const Case & c : cases) {
         SCOPED_TRACE(c.last_frame_after_ms);
         const uint64_t registered_at = g_now_ms;
@@ -171,6 +195,60 @@ TEST_F(CommOwner, TimeoutIsTakenEightToNineSecondsAfterTheLastFrame)
         EXPECT_EQ(read_frame(fd, 1000).rc, FW_ERR_IO) << "its socket is closed";
     }
     EXPECT_EQ(g_disconnects, (Bytes{2, 2, 2}));
+}
+
+// A service that connects and hangs up again and again: the manager's lines
+// go out once a second at most, however long the churn takes here.
+TEST_F(CommOwner, ConnectionChurnLogsOnceASecond)
+{
+    constexpr int kChurns = 10;
+    StdoutCapture log;
+    const uint64_t started = real_ms();
+    for (int i = 0; i < kChurns; i++) {
+        const int fd = registered(3);
+        close(fd);
+        pump();
+    }
+    const uint64_t seconds = (real_ms() - started) / 1000 + 1;
+    const std::string text = log.text();
+    const auto lines = [&text](const std::string &line) {
+        size_t n = 0;
+        for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) n++;
+        return n;
+    };
+    EXPECT_GE(lines("App 3 connected"), 1u);
+    EXPECT_LE(lines("App 3 connected"), seconds) << text;
+    EXPECT_GE(lines("App 3 disconnected"), 1u);
+    EXPECT_LE(lines("App 3 disconnected"), seconds) << text;
+    EXPECT_EQ(g_disconnects, Bytes(kChurns, 3)) << "every hang-up is reported all the same";
+}
+
+std::vector<Bytes> g_frames_of_2;
+
+// A frame that a timed-out service sends after the monitor's decision and
+// before the GUI thread's next poll is never read: the poll drops the timed
+// out ids before it reads, as the monitor decided them.
+TEST_F(CommOwner, ASilentServicesLateFrameIsNotRead)
+{
+    g_frames_of_2.clear();
+    comm_mgr_set_app_msg_cb(
+        2, [](uint8_t, uint8_t, uint8_t cmd2, const uint8_t *, uint16_t) { g_frames_of_2.push_back(Bytes{cmd2}); });
+    const uint64_t registered_at = g_now_ms;
+    int fd = registered(2);
+    StdoutCapture log;
+    for (int check = 1; check <= 9; check++) {
+        g_now_ms = registered_at + 1000u * check;
+        check_on_heartbeat_thread();
+    }
+    send_frame(fd, 2, 0x01);
+    pump();
+    const std::string text = log.text();
+    EXPECT_TRUE(g_frames_of_2.empty()) << "the late frame was read";
+    EXPECT_TRUE(lines_in_order(
+        text, {"App 2 timeout, triggering cleanup\n", "] Timeout app 2\n", "Client disconnected: app_id=2\n"}))
+        << text;
+    EXPECT_EQ(comm_mgr_get_client_count(), 0);
+    EXPECT_EQ(g_disconnects, Bytes{2});
 }
 
 // What the GUI thread reads after the monitor timed an id out and before it

@@ -1,7 +1,8 @@
 // kill_one_app against real processes, through the real shell tools: copies
 // of sleep under names of their own (unique to this test run, so no other
 // test's processes are touched), one that ignores SIGTERM, one that has
-// become a zombie, and names that contain one another.
+// become a zombie, and names that contain one another; the probe without
+// killall; and the kill sequence's probes on a scripted shell and clock.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "stdout_capture.hpp"
 #include "comm/service_supervisor_internal.h"
@@ -170,6 +172,97 @@ TEST_F(KillOneApp, ANameNothingRunsUnderIsQuick)
     StdoutCapture captured;
     kill_one_app((base_ + "n").c_str());
     EXPECT_EQ(captured.text(), "");
+}
+
+// With no killall on the PATH the real shell's probe ends with 127: that
+// tells nothing about the service.
+TEST(ServiceProbe, AProbeWithoutKillallTellsNothing)
+{
+    service_set_ops(nullptr);
+    const char *const saved = getenv("PATH");
+    const std::string path = saved != nullptr ? saved : "";
+    const fs::path empty = fs::temp_directory_path() / ("quorvex-nopath-" + std::to_string(getpid()));
+    fs::create_directories(empty);
+    setenv("PATH", empty.c_str(), 1);
+    StdoutCapture captured;
+    const service_state_t state = service_probe(&service_airplay);
+    const std::string out = captured.text();
+    setenv("PATH", path.c_str(), 1);
+    fs::remove_all(empty);
+    EXPECT_EQ(state, SERVICE_UNKNOWN);
+    EXPECT_EQ(out, "warning: killall is missing, cannot tell whether airplay_run runs\n");
+}
+
+// The kill sequence on a scripted shell and clock: each probe answers from
+// a script, every command takes a millisecond, the pauses only move the
+// clock.
+struct Script {
+    int probes_until_gone = -1;  // probes that still find the process; -1: all
+    int probes = 0;
+    std::vector<uint32_t> pauses;
+    int64_t now_ms = 0;
+};
+Script script;
+
+int scripted_run(const char *command, int32_t timeout_ms)
+{
+    (void)timeout_ms;
+    script.now_ms++;
+    if (std::string(command).rfind("killall -0 ", 0) != 0) {
+        return 0;
+    }
+    const bool there = script.probes_until_gone < 0 || script.probes < script.probes_until_gone;
+    script.probes++;
+    return there ? 0 : 1 << 8;
+}
+
+int64_t scripted_now_ms()
+{
+    return script.now_ms;
+}
+
+void scripted_sleep_ms(uint32_t ms)
+{
+    script.pauses.push_back(ms);
+    script.now_ms += ms;
+}
+
+const service_ops_t kScriptedOps = {scripted_run, scripted_now_ms, scripted_sleep_ms};
+
+class KillSequence : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        script = Script{};
+        service_set_ops(&kScriptedOps);
+    }
+    void TearDown() override { service_set_ops(nullptr); }
+};
+
+TEST_F(KillSequence, ProbesUpToFiftyTimesTwentyMillisecondsApart)
+{
+    StdoutCapture captured;
+    kill_one_app("airable_run");
+    // Fifty probes in the loop, each found the process and was followed by
+    // a pause; then the final probe, which warns.
+    EXPECT_EQ(script.probes, 51);
+    EXPECT_EQ(script.pauses, std::vector<uint32_t>(50, 20));
+    EXPECT_EQ(captured.text(), "warning: airable_run still alive (D-state?)\n");
+}
+
+TEST_F(KillSequence, StopsAtTheProbeThatFindsTheProcessGone)
+{
+    for (int lingers : {0, 1, 7, 49}) {
+        SCOPED_TRACE(lingers);
+        script = Script{};
+        script.probes_until_gone = lingers;
+        StdoutCapture captured;
+        kill_one_app("airable_run");
+        // The probes that found it, the one that did not, the final one.
+        EXPECT_EQ(script.probes, lingers + 2);
+        EXPECT_EQ(script.pauses, std::vector<uint32_t>(lingers, 20));
+        EXPECT_EQ(captured.text(), "");
+    }
 }
 
 }  // namespace

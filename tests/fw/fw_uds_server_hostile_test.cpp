@@ -126,11 +126,36 @@ TEST_F(UdsServer, ConnectionsThatDoNotRegisterMakeWayForAService)
     const std::string text = log.text();
     EXPECT_EQ(count_of(text, "] Client dropped, not registered within 2000 ms\n"), 1)
         << "at most one line a second\n" << text;
-    EXPECT_EQ(count_of(text, "Client disconnected: app_id=0\n"), FW_MAX_CLIENTS);
+    EXPECT_EQ(count_of(text, "Client disconnected: app_id=0\n"), 1) << "at most one line a second";
     for (int fd : squatters) {
         close(fd);
     }
     close_client(service);
+}
+
+// A peer that registers and hangs up again and again logs its registration
+// and its hang-up once a second at most, with the count of the rest; every
+// other service's lines still go out.
+TEST_F(UdsServer, ConnectionChurnLogsOnceASecondPerService)
+{
+    constexpr int kChurns = 20;
+    StdoutCapture log;
+    for (int round = 0; round < 2; round++) {
+        for (int i = 0; i < kChurns; i++) {
+            close_client(registered_client(5, "churn"));
+        }
+        close_client(registered_client(2, "airplay"));
+        advance_clock(FW_LOG_LIMIT_PERIOD_MS);
+    }
+    const std::string text = log.text();
+    EXPECT_EQ(count_of(text, "Client registered: app_id=5 name=churn"), 2) << text;
+    EXPECT_EQ(count_of(text, "Client disconnected: app_id=5"), 2) << text;
+    const std::string repeated = " (repeated " + std::to_string(kChurns - 1) + " times)\n";
+    EXPECT_EQ(count_of(text, "Client registered: app_id=5 name=churn" + repeated), 1) << text;
+    EXPECT_EQ(count_of(text, "Client disconnected: app_id=5" + repeated), 1) << text;
+    EXPECT_EQ(count_of(text, "Client registered: app_id=2 name=airplay\n"), 2) << text;
+    EXPECT_EQ(count_of(text, "Client disconnected: app_id=2\n"), 2) << text;
+    EXPECT_EQ(events.connected.size(), 2u * (kChurns + 1)) << "every registration is reported all the same";
 }
 
 // A name is the peer's text: it is logged with its control characters

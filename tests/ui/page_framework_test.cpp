@@ -9,12 +9,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "gui_log.hpp"
 #include "lvgl.h"
 #include "stdout_capture.hpp"
+#include "stuck_fifo.hpp"
 #include "temp_dir.hpp"
 #include "ui/ui_data_update.h"
 #include "user/ui_page/page_status_ctrl.h"
@@ -178,6 +180,46 @@ TEST_F(PageFramework, MissingFontIsLoggedOncePerSizeAndStartUpCompletes)
     EXPECT_EQ(ui_page_table[PAGE_ID_MAIN].status, em_UI_STATUS_READY);
     EXPECT_EQ(ui_run_page.main_run, UI_MAIN_RUN_ON);
 }
+
+// Only a regular file is handed to FreeType, which opens it blocking: a
+// FIFO nobody writes would hold start-up for good. Anything else falls back
+// as a missing font does, and says why.
+enum class FontPath { Fifo, Directory, Device };
+
+class FontFile : public PageFramework, public ::testing::WithParamInterface<FontPath> {};
+
+TEST_P(FontFile, ThatIsNoRegularFileFallsBackAsAMissingFont)
+{
+    const std::string font = workdir + "/HarmonyOS_Sans_SC_Medium.ttf";
+    std::optional<StuckFifo> fifo;
+    switch (GetParam()) {
+    case FontPath::Fifo: fifo.emplace(font, StuckFifo::Writer::None); break;
+    case FontPath::Directory: fs::create_directory(font); break;
+    case FontPath::Device: fs::create_symlink("/dev/zero", font); break;
+    }
+    const bool blocked = fifo ? fifo->blocks([] { ui_user_init(); }) : (ui_user_init(), false);
+    EXPECT_FALSE(blocked) << "start-up waited on the font file";
+    EXPECT_EQ(ui_run_page.font_24, nullptr);
+    EXPECT_EQ(ui_run_page.font_32, nullptr);
+    EXPECT_EQ(test_support::gui_log_count("freetype font create failed."), 2u);
+    EXPECT_EQ(test_support::gui_log_count("HarmonyOS_Sans_SC_Medium.ttf is not a regular file"), 2u);
+    EXPECT_EQ(ui_page_table[PAGE_ID_MAIN].status, em_UI_STATUS_READY);
+}
+
+const char *const font_path_names[] = {"Fifo", "Directory", "Device"};
+
+void PrintTo(FontPath path, std::ostream *os)
+{
+    *os << font_path_names[static_cast<int>(path)];
+}
+
+std::string font_path_name(const ::testing::TestParamInfo<FontPath> &info)
+{
+    return font_path_names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FontFile, ::testing::Values(FontPath::Fifo, FontPath::Directory, FontPath::Device),
+                         font_path_name);
 
 TEST_F(PageFramework, FontFileInTheWorkingDirectoryGivesBothFonts)
 {

@@ -1,12 +1,18 @@
 #include "lib/indev_backends/evdev.h"
 
 #include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
 
+#include "fw_common.h"
 #include "src/core/lv_global.h"
 
 /* The environment lookup carrying the pointer device's path is named after
  * the device path itself. */
 #define POINTER_DEVICE_ENV "/dev/input/touchscreen0"
+
+/* The device path as a warning shows it, escaped and cut. */
+#define SHOWN_PATH_LEN 160
 
 #define CURSOR_WIDTH 14
 #define CURSOR_HEIGHT 20
@@ -135,12 +141,25 @@ void discovery_cb(lv_indev_t *indev, lv_evdev_type_t type, void *user_data)
     }
 }
 
+/* A directory opens like a device, and its first read fails, which the GUI
+ * library logs at info level only before it drops the device. */
+static bool is_directory(const char *path)
+{
+    struct stat st;
+    return stat(path, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 lv_indev_t *init_pointer_evdev(lv_display_t *display)
 {
     const char *path = getenv(POINTER_DEVICE_ENV);
     if (path == NULL) {
         LV_LOG_USER("Using evdev automatic discovery.");
         lv_evdev_discovery_start(discovery_cb, display);
+        return NULL;
+    }
+    if (is_directory(path)) {
+        char shown[SHOWN_PATH_LEN];
+        LV_LOG_WARN("%s is a directory, not an input device", fw_escape(path, strlen(path), shown, sizeof shown));
         return NULL;
     }
     lv_indev_t *indev = lv_evdev_create(LV_INDEV_TYPE_POINTER, path);

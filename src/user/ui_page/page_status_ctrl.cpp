@@ -1,5 +1,9 @@
 #include "user/ui_page/page_status_ctrl.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "ui/ui_colors.h"
 #include "ui/ui_data_update.h"
 #include "ui/ui_log.h"
@@ -28,10 +32,32 @@ static lv_obj_t *root_screen_create(void)
     return screen;
 }
 
+/* True when the font file is a regular file. FreeType opens it as a plain
+ * blocking open: a FIFO under the font's name would hold the GUI thread for
+ * good before the first frame, and a device would be read as a font. The
+ * look opens it without blocking, as the art is opened. */
+static bool font_file_regular(const char *path)
+{
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat st;
+    const bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    close(fd);
+    if (!regular) {
+        LV_LOG_WARN("%s is not a regular file", path);
+    }
+    return regular;
+}
+
+/* A font file that is missing or not a regular file gives no font. */
 static lv_font_t *font_create(uint32_t size)
 {
-    lv_font_t *font =
-        lv_freetype_font_create(UI_FONT_FILE, LV_FREETYPE_FONT_RENDER_MODE_BITMAP, size, LV_FREETYPE_FONT_STYLE_NORMAL);
+    lv_font_t *font = font_file_regular(UI_FONT_FILE)
+                          ? lv_freetype_font_create(UI_FONT_FILE, LV_FREETYPE_FONT_RENDER_MODE_BITMAP, size,
+                                                    LV_FREETYPE_FONT_STYLE_NORMAL)
+                          : NULL;
     if (font == NULL) {
         LV_LOG_ERROR("freetype font create failed.");
     }

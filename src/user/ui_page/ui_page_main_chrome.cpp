@@ -2,6 +2,7 @@
  * control overlays of the now-playing pages, the status bar, the home icon,
  * the Settings tile, the back icon of the Airable list and the cover-art
  * scale. */
+#include <errno.h>
 #include <stdio.h>
 
 #include "lib/cmd_runner.h"
@@ -14,9 +15,14 @@
 #define MIXER_COMMAND "amixer -c 0 sset 'PCM' %d%%"
 #define MIXER_COMMAND_LEN 64
 /* A mixer that hangs must not hold the GUI thread: one set takes a few
- * milliseconds, so this only cuts off a broken one. */
-#define MIXER_TIMEOUT_MS 2000
+ * milliseconds, so the first limit only cuts off a broken one, and once one
+ * was cut off the next get the short limit until one answers again (a drag
+ * reports a value per frame). */
+#define MIXER_ANSWER_TIMEOUT_MS 1000
+#define MIXER_SILENT_TIMEOUT_MS 250
 #define VOLUME_TEXT_LEN 16
+
+static cmd_answers_t mixer_answers = {MIXER_ANSWER_TIMEOUT_MS, MIXER_SILENT_TIMEOUT_MS, false};
 
 static bool clicked(lv_event_t *e)
 {
@@ -53,7 +59,8 @@ void panel_volume_click_cb(lv_event_t *e)
 }
 
 /* Every value the arc reports while dragged runs one mixer command; the
- * mixer is only written, never read, and its result is not examined. */
+ * mixer is only written, never read, and of its result only whether it
+ * answered in time is looked at. */
 void volume_set_event_cb(lv_event_t *e)
 {
     if (lv_event_get_code(e) != LV_EVENT_VALUE_CHANGED) {
@@ -62,7 +69,11 @@ void volume_set_event_cb(lv_event_t *e)
     const int32_t volume = lv_arc_get_value((lv_obj_t *)lv_event_get_target(e));
     char command[MIXER_COMMAND_LEN];
     snprintf(command, sizeof command, MIXER_COMMAND, (int)volume);
-    (void)cmd_run_timeout(command, MIXER_TIMEOUT_MS);
+    errno = 0;
+    const int status = cmd_run_timeout(command, cmd_answers_limit(&mixer_answers));
+    if (cmd_answers_note(&mixer_answers, !(status == -1 && errno == ETIMEDOUT))) {
+        UI_LOG("amixer did not answer within %d ms\n", MIXER_ANSWER_TIMEOUT_MS);
+    }
 
     char text[VOLUME_TEXT_LEN];
     snprintf(text, sizeof text, "%d", (int)volume);

@@ -172,11 +172,17 @@ static void active_source_set(const source_tile_t *tile)
 }
 
 /* True when the tile started its service: it was not running, and all
- * three were killed first. */
+ * three were killed first. A service whose probe cannot run is not
+ * started: it could never be found or killed again. */
 static bool service_started(const source_tile_t *tile)
 {
     const main_source_t *source = tile->source;
-    if (service_runs(source->service)) {
+    const service_state_t state = service_probe(source->service);
+    if (state == SERVICE_UNKNOWN) {
+        UI_LOG_FROM(tile->handler, "%s not started: its probe cannot run\n", source->service->name);
+        return false;
+    }
+    if (state == SERVICE_RUNNING) {
         if (tile->running_log) {
             UI_LOG_FROM(tile->handler, "%s", tile->running_log);
         }

@@ -167,6 +167,39 @@ TEST_F(Displays, WithoutBuffersNothingIsDrawnAndNothingBreaks)
     EXPECT_NE(log_lines.back().find("No draw buffer"), std::string::npos);
 }
 
+// Without buffers for a while: said once at the first refresh, and the
+// count of refreshes without one when buffers are there again.
+TEST_F(Displays, ADisplayWithoutBuffersSaysSoOnceAndCountsUntilItHasSome)
+{
+    Panel p;
+    lv_display_t * d = lv_display_create(100, 80);
+    lv_display_set_flush_cb(d, flush_cb);
+    lv_display_set_user_data(d, &p);
+    for(int round = 0; round < 2; round++) {
+        SCOPED_TRACE(round);
+        log_lines.clear();
+        for(int i = 0; i < 40; i++) {
+            lv_obj_invalidate(lv_screen_active());
+            lv_refr_now(d);
+            clock_ms += 33;
+        }
+        ASSERT_EQ(log_lines.size(), 1u);
+        EXPECT_NE(log_lines[0].find("No draw buffer"), std::string::npos) << log_lines[0];
+
+        p.buf.assign(100u * 80u * 4u, 0);
+        lv_display_set_buffers(d, p.buf.data(), nullptr, static_cast<uint32_t>(p.buf.size()),
+                               LV_DISPLAY_RENDER_MODE_FULL);
+        lv_refr_now(d);
+        lv_refr_now(d);
+        ASSERT_EQ(log_lines.size(), 2u);
+        EXPECT_NE(log_lines[1].find("No draw buffer for 40 refreshes, drawing again"), std::string::npos)
+            << log_lines[1];
+        EXPECT_FALSE(p.flushed.empty()) << "it draws";
+        lv_display_set_buffers(d, nullptr, nullptr, 0, LV_DISPLAY_RENDER_MODE_FULL);
+        p.flushed.clear();
+    }
+}
+
 struct Deleted {
     int display = 0;
     int objects = 0;

@@ -191,9 +191,9 @@ TEST_F(VirtualPanel, CardThatCannotBeOpenedLeavesADisplayWithoutOutput)
 }
 
 // A device that opens but gives no buffers (no dumb buffers, like
-// /dev/null here) leaves a display that cannot draw; it says so at most
-// once a second, not at every refresh.
-TEST_F(VirtualPanel, CardWithoutBuffersWarnsOnceASecond)
+// /dev/null here) leaves a display that cannot draw, for good: it says so
+// once, not at every refresh nor once a second.
+TEST_F(VirtualPanel, CardWithoutBuffersWarnsOnce)
 {
     static uint32_t now_ms;
     now_ms = 5000;
@@ -212,10 +212,8 @@ TEST_F(VirtualPanel, CardWithoutBuffersWarnsOnceASecond)
             warnings.push_back(line);
         }
     }
-    ASSERT_EQ(warnings.size(), 3u);
-    EXPECT_NE(warnings[0].find("No draw buffer "), std::string::npos) << warnings[0];
-    EXPECT_NE(warnings[1].find("No draw buffer (repeated 30 times)"), std::string::npos) << warnings[1];
-    EXPECT_NE(warnings[2].find("No draw buffer (repeated 30 times)"), std::string::npos) << warnings[2];
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].rfind("[Warn]", 0), 0u) << warnings[0];
 }
 
 TEST_F(VirtualPanel, FailedSwitchToACardKeepsThePanelGoing)

@@ -19,6 +19,8 @@ const char *const kProbe = "killall -0 ";
 const char *const kKill = "pkill -9 -x ";
 const char *const kKillWait = "killall -w -9 ";
 const char *const kQuiet = " 2>/dev/null";
+// The shell's wait status for a command it cannot find.
+const int kNotFound = 127 << 8;
 
 bool starts_with(const std::string &s, const char *prefix)
 {
@@ -50,6 +52,9 @@ int shell_run(const char *command, int32_t timeout_ms)
     const std::string c = command;
     g_shell.commands.push_back(c);
     g_shell.limits.push_back(timeout_ms);
+    if (g_shell.no_tools && (starts_with(c, "killall ") || starts_with(c, "pkill "))) {
+        return finish(g_shell.command_ms, timeout_ms, kNotFound);
+    }
     if (starts_with(c, kProbe)) {
         return finish(g_shell.command_ms, timeout_ms, g_shell.running.count(name_in(c, kProbe)) ? 0 : 256);
     }

@@ -33,6 +33,9 @@ struct FakeShell {
     bool wait_hangs = false;
     // Processes that no kill ends (a zombie, a process stuck in the kernel).
     std::set<std::string> unkillable;
+    // No killall and no pkill on the PATH: the shell ends their commands
+    // with status 127.
+    bool no_tools = false;
 };
 
 FakeShell &fake_shell();

@@ -11,17 +11,22 @@
 #include <math.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "main_page_env.hpp"
+#include "temp_dir.hpp"
 #include "ui/ui_data_update.h"
 #include "user/ui_page/page_status_ctrl.h"
 
 namespace main_page_test {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr lv_point_t kSwipeStart{600, 240};
 constexpr lv_point_t kFastStep{-65, 0};
@@ -262,6 +267,45 @@ TEST_F(MainPagePointer, ArcDragRunsOneMixerCommandPerReportedValue)
     EXPECT_STREQ(lv_label_get_text(m.label_volume), "40");
     EXPECT_EQ(lv_arc_get_value(m.arc_volume), 40);
     EXPECT_FALSE(hidden(m.panel_volume)) << "a drag on the arc leaves the panel up";
+}
+
+// A mixer that never answers: the first value waits for the full limit and
+// is logged, every later one gets the short limit, until the mixer answers
+// again. Eight values hold the GUI thread about three seconds, not sixteen.
+TEST_F(MainPagePointer, AHungMixerHoldsEachLaterValueForTheShortLimitOnly)
+{
+    const TempDir hung("mixer");
+    const std::string tool = hung.file("amixer");
+    std::ofstream(tool) << "#!/bin/sh\nexec sleep 600\n";
+    fs::permissions(tool, fs::perms::owner_all);
+    const std::string working_path = getenv("PATH");
+    const std::string silent = "\033[0m amixer did not answer within 1000 ms\n";
+    auto set_values = [this](int first, int count) {
+        const auto started = std::chrono::steady_clock::now();
+        for (int v = first; v < first + count; v++) {
+            lv_arc_set_value(m.arc_volume, v);
+            lv_obj_send_event(m.arc_volume, LV_EVENT_VALUE_CHANGED, nullptr);
+        }
+        return std::chrono::steady_clock::now() - started;
+    };
+    for (int round = 0; round < 2; round++) {
+        SCOPED_TRACE(round);
+        setenv("PATH", (hung.path() + ":" + working_path).c_str(), 1);
+        const auto held = set_values(50, 8);
+        // Far below the sixteen seconds of eight full limits, far above the
+        // three of one full and seven short ones.
+        EXPECT_LT(held, std::chrono::seconds(10));
+        const std::string log = take_log();
+        EXPECT_TRUE(has(log, silent)) << log;
+        EXPECT_EQ(log.find(silent), log.rfind(silent)) << "logged once";
+        EXPECT_STREQ(lv_label_get_text(m.label_volume), "57") << "the panel follows the arc all the same";
+
+        // The mixer answers again: the next time it hangs is logged again.
+        setenv("PATH", working_path.c_str(), 1);
+        set_values(30, 1);
+        EXPECT_FALSE(has(take_log(), "did not answer"));
+        EXPECT_EQ(lines_of("amixer.state"), std::vector<std::string>{"0 PCM 30"});
+    }
 }
 
 TEST_F(MainPagePointer, SettingsTileOpensTheWifiPageAndTheWayBackRebuildsNothing)

@@ -133,6 +133,42 @@ TEST_F(SourceTiles, APlayerTileWhoseProbeHangsStartsItsServiceAfresh)
     EXPECT_TRUE(skip_buttons_shown());
 }
 
+// Without killall and pkill a probe cannot run: that is no sign the service
+// is not running, and a service started then could never be found or
+// killed again. No tile starts anything; each says why.
+TEST_F(SourceTiles, NoTileStartsAServiceWhoseProbeCannotRun)
+{
+    const struct {
+        int tile;
+        const char *handler;
+        const char *service;
+    } cases[] = {
+        {MAIN_TILE_AIRPLAY, "ico_airplay_event_cb", "airplay_run"},
+        {MAIN_TILE_SPOTIFY, "ico_spotify_event_cb", "spotify_run"},
+        {MAIN_TILE_RADIO, "ico_internet_radio_event_cb", "airable_run"},
+        {MAIN_TILE_PODCAST, "ico_podcast_event_cb", "airable_run"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.service);
+        const std::string service = c.service;
+        install_fake_shell();
+        fake_shell().no_tools = true;
+        take_log();
+        for (int tap_count = 0; tap_count < 3; tap_count++) {
+            tap_tile(c.tile);
+            EXPECT_EQ(commands(), std::vector<std::string>{"killall -0 " + service + " 2>/dev/null"});
+        }
+        EXPECT_TRUE(fake_shell().running.empty()) << "nothing started";
+        const std::string log = take_log();
+        EXPECT_TRUE(has(log, "warning: killall is missing, cannot tell whether " + service + " runs\n")) << log;
+        EXPECT_TRUE(has(log, "[" + std::string(c.handler) + ":")) << log;
+        EXPECT_TRUE(has(log, "\033[0m " + service + " not started: its probe cannot run\n")) << log;
+        EXPECT_FALSE(has(log, "launch")) << log;
+        lv_obj_scroll_to_x(m.pager, 0, LV_ANIM_OFF);
+        step();
+    }
+}
+
 TEST_F(SourceTiles, AirplayTileLogsItsSteps)
 {
     tap_tile(MAIN_TILE_AIRPLAY);
@@ -349,16 +385,6 @@ TEST_F(SourceTiles, KillingAProcessThatLingersStaysWithinItsBudget)
         EXPECT_TRUE(has(take_log(), "warning: airable_run still alive (D-state?)\n"))
             << "a probe cut off at its limit counts as a process still there";
     }
-}
-
-TEST_F(SourceTiles, ProbesStopAsSoonAsTheProcessIsGone)
-{
-    fake_shell().running = {"airable_run"};
-    fake_shell().unkillable = {"airable_run"};
-    kill_one_app("airable_run");
-    // 50 probes 20 ms apart at most, within the budget.
-    EXPECT_LE(fake_shell().sleeps_ms, 50 * 20);
-    EXPECT_GT(fake_shell().sleeps_ms, 0);
 }
 
 // -- transport --------------------------------------------------------------------
