@@ -2,7 +2,7 @@
  * The fixed build configuration of the GUI library used by quorvex.
  *
  * The stand-in in gui/ implements exactly this configuration; the values are
- * also what a real LVGL 9.4 build for the board has to use (see README).
+ * also what a real LVGL 9.4 build for the board has to use (see docs/board.md).
  */
 #ifndef LV_CONF_H
 #define LV_CONF_H
