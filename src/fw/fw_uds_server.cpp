@@ -480,8 +480,12 @@ static void handle_frame(uds_server_t *srv, uds_client_entry_t *entry, const fw_
         entry->last_heartbeat = (int64_t)time(NULL);
         entry->hb_missed = 0;
     }
-    if (frame->cmd1 == FW_CMD1_CTRL && frame->cmd2 == FW_CMD2_REGISTER && entry->app_id == 0) {
-        register_client(srv, entry, frame, now);
+    if (frame->cmd1 == FW_CMD1_CTRL && frame->cmd2 == FW_CMD2_REGISTER) {
+        /* A registered client's REGISTER changes nothing: the application
+         * never sees the handshake. */
+        if (entry->app_id == 0) {
+            register_client(srv, entry, frame, now);
+        }
         return;
     }
     if (entry->app_id != 0 && srv->msg_cb != NULL) {
@@ -676,21 +680,21 @@ int uds_server_send(uds_server_t *srv, uint8_t app_id, uint8_t cmd1, uint8_t cmd
     return send_to_entry(entry, cmd1, cmd2, payload, payload_len);
 }
 
-int uds_server_post(uds_server_t *srv, uint8_t app_id, uint8_t cmd1, uint8_t cmd2, const uint8_t *payload,
-                    uint16_t payload_len)
+/* True when a frame for app_id waits in the queue. Under the queue's lock. */
+static bool queued_for(const uds_handover_t *queue, uint8_t app_id)
 {
-    if (payload_len > FW_FRAME_PAYLOAD_MAX) {
-        return FW_ERR_SIZE;
+    for (uint32_t i = 0; i < queue->count; i++) {
+        if (queue->frames[(queue->head + i) % FW_HANDOVER_SLOTS].app_id == app_id) {
+            return true;
+        }
     }
-    std::unique_lock<std::mutex> hold(g_handover_lock);
-    uds_handover_t *queue = &srv->handover;
-    if (!queue->open) {
-        return FW_ERR_NO_CLIENT;
-    }
-    if (pthread_equal(queue->owner, pthread_self())) {
-        hold.unlock();
-        return uds_server_send(srv, app_id, cmd1, cmd2, payload, payload_len);
-    }
+    return false;
+}
+
+/* Appends a frame to the queue and wakes the owner. Under the queue's lock. */
+static int enqueue_locked(uds_handover_t *queue, uint8_t app_id, uint8_t cmd1, uint8_t cmd2, const uint8_t *payload,
+                          uint16_t payload_len)
+{
     if (!is_served(queue, app_id)) {
         return FW_ERR_NO_CLIENT;
     }
@@ -712,6 +716,41 @@ int uds_server_post(uds_server_t *srv, uint8_t app_id, uint8_t cmd1, uint8_t cmd
     ssize_t n = write(queue->wake_fd, &one, sizeof one);
     (void)n;
     return 0;
+}
+
+/* The owner's send: frames to one client leave in the order they were
+ * decided, so frames handed over for that client go first; while one of
+ * them still waits for its socket, this one waits behind it. */
+static int owner_send(uds_server_t *srv, std::unique_lock<std::mutex> &hold, uint8_t app_id, uint8_t cmd1, uint8_t cmd2,
+                      const uint8_t *payload, uint16_t payload_len)
+{
+    if (queued_for(&srv->handover, app_id)) {
+        hold.unlock();
+        send_handed_over(srv, g_clock());
+        hold.lock();
+        if (queued_for(&srv->handover, app_id)) {
+            return enqueue_locked(&srv->handover, app_id, cmd1, cmd2, payload, payload_len);
+        }
+    }
+    hold.unlock();
+    return uds_server_send(srv, app_id, cmd1, cmd2, payload, payload_len);
+}
+
+int uds_server_post(uds_server_t *srv, uint8_t app_id, uint8_t cmd1, uint8_t cmd2, const uint8_t *payload,
+                    uint16_t payload_len)
+{
+    if (payload_len > FW_FRAME_PAYLOAD_MAX) {
+        return FW_ERR_SIZE;
+    }
+    std::unique_lock<std::mutex> hold(g_handover_lock);
+    uds_handover_t *queue = &srv->handover;
+    if (!queue->open) {
+        return FW_ERR_NO_CLIENT;
+    }
+    if (pthread_equal(queue->owner, pthread_self())) {
+        return owner_send(srv, hold, app_id, cmd1, cmd2, payload, payload_len);
+    }
+    return enqueue_locked(queue, app_id, cmd1, cmd2, payload, payload_len);
 }
 
 void uds_server_broadcast(uds_server_t *srv, uint8_t cmd1, uint8_t cmd2, const uint8_t *payload, uint16_t payload_len)

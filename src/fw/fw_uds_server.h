@@ -136,7 +136,10 @@ int uds_server_poll(uds_server_t *srv, int timeout_ms);
 int uds_server_send(uds_server_t *srv, uint8_t app_id, uint8_t cmd1, uint8_t cmd2, const uint8_t *payload,
                     uint16_t payload_len);
 
-/* Any thread. From the owner: uds_server_send. From any other: hands the
+/* Any thread. From the owner: uds_server_send, after the frames handed over
+ * for the same client (one still waiting for its socket keeps this one
+ * queued behind it: frames to a client leave in the order they were
+ * decided). From any other: hands the
  * frame over to the owner's next poll; 0 once it is queued, FW_ERR_SIZE when
  * it cannot be a frame, FW_ERR_NO_CLIENT when no registered client holds
  * app_id or the server does not run, FW_ERR_IO when the queue is full. What

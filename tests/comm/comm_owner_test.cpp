@@ -388,4 +388,32 @@ TEST_F(CommOwner, WatchdogResendsGoOutAtTheirMomentsThroughTheGuiThread)
     EXPECT_EQ(g_ex.mode_in_progress.load(), 0);
 }
 
+// A resend the mode watchdog decided waits for the GUI thread's poll; a
+// tile's newer mode, sent from the GUI thread before that poll, goes out
+// after it: the service ends on the newer mode.
+TEST_F(CommOwner, ANewerModeFromTheGuiThreadLeavesAfterAQueuedResend)
+{
+    int fd = registered(5);
+    StdoutCapture quiet;
+    ASSERT_EQ(airable_set_mode_async(AIRABLE_MODE_RADIO), 0);
+    ASSERT_EQ(read_frame(fd, 0).payload, (Bytes{1, 0, 0x20, AIRABLE_MODE_RADIO}));
+    watchdogs().step(kMode, AIRABLE_HS_RESEND_MS / AIRABLE_HS_POLL_MS);
+    EXPECT_EQ(read_frame(fd, 0).rc, FW_ERR_TIMEOUT) << "the resend waits for the GUI thread";
+
+    airable_set_mode_async(AIRABLE_MODE_PODCAST);
+    pump();
+    std::vector<uint8_t> modes;
+    for (Frame f = read_frame(fd, 200); f.rc > 0; f = read_frame(fd, 200)) {
+        ASSERT_EQ(f.cmd2, APP_CMD2_AIRABLE_SET_MODE);
+        ASSERT_EQ(f.payload.size(), 4u);
+        modes.push_back(f.payload[3]);
+    }
+    EXPECT_EQ(modes, (std::vector<uint8_t>{AIRABLE_MODE_RADIO, AIRABLE_MODE_PODCAST}));
+
+    send_frame(fd, 5, APP_CMD2_AIRABLE_SET_MODE, {2, CMD_STATUS_OKAY, 0x20});
+    pump();
+    watchdogs().step(kMode);
+    EXPECT_EQ(g_ex.mode_in_progress.load(), 0);
+}
+
 }  // namespace

@@ -182,13 +182,16 @@ TEST_F(UdsServer, HeartbeatStampsTheEntryAndReachesTheCallbackOnlyWhenRegistered
     close_client(fd);
 }
 
-TEST_F(UdsServer, SecondRegistrationIsAnOrdinaryFrame)
+TEST_F(UdsServer, SecondRegistrationChangesNothingAndGoesNoFurther)
 {
     int fd = registered_client(2, "airplay");
     ASSERT_TRUE(write_all(fd, frame_message(0, FW_CMD2_REGISTER, register_payload(7, "other"))));
+    ASSERT_TRUE(write_all(fd, frame_message(2, 0x42)));
     ASSERT_TRUE(poll_until([] { return !events.msgs.empty(); }));
+    ASSERT_EQ(events.msgs.size(), 1u) << "only the frame after the second REGISTER";
     EXPECT_EQ(events.msgs[0].app_id, 2);
-    EXPECT_EQ(events.msgs[0].cmd2, FW_CMD2_REGISTER);
+    EXPECT_EQ(events.msgs[0].cmd1, 2);
+    EXPECT_EQ(events.msgs[0].cmd2, 0x42);
     EXPECT_EQ(events.connected, Bytes{2});
     EXPECT_EQ(srv_.clients[0].app_id, 2);
     EXPECT_STREQ(srv_.clients[0].name, "airplay");
