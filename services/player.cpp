@@ -87,7 +87,7 @@ std::vector<uint8_t> Player::play_info(InfoForm form, uint8_t status, bool with_
     put_be32(out, format_.sample_rate);
     put_be32(out, format_.bit_rate);
     const std::string empty;
-    const std::string &a = has_texts ? t.title : empty;
+    const std::string &a = has_texts ? t.text1 : empty;
     const std::string &b = has_texts ? t.text2 : empty;
     const std::string &c = has_texts ? t.text3 : empty;
     put_be32(out, (uint32_t)a.size());

@@ -11,8 +11,11 @@
 
 namespace svc {
 
+// A track's three texts in the order its service sends them: AirPlay sends
+// title, artist, album; Spotify artist, title, album; Airable the kind of
+// item and its name.
 struct Track {
-    std::string title;
+    std::string text1;
     std::string text2;
     std::string text3;
     uint32_t duration_ms;

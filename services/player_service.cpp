@@ -49,8 +49,10 @@ public:
             return;
         uint8_t code = frame.payload[PLAYER_MSG_CTRL];
         if (code != MEDIA_CTRL_PLAY_INFO) {
-            if (player_.control(code))
-                printf("%s: now %s\n", svc.config().name, player_.current().title.c_str());
+            if (player_.control(code)) {
+                const Track &t = player_.current();
+                printf("%s: now %s\n", svc.config().name, (svc.config().title_is_text2 ? t.text2 : t.text1).c_str());
+            }
             return;
         }
         svc.send(PLAYER_MSG, reply(svc));

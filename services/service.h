@@ -30,8 +30,9 @@ struct Frame {
 
 struct Config {
     uint8_t app_id;
-    const char *name;     // registration name and program name
-    const char *art_path; // cover-art file in the working directory
+    const char *name;            // registration name and program name
+    const char *art_path;        // cover-art file in the working directory
+    bool title_is_text2 = false; // Spotify sends the title second
 };
 
 class Service;

@@ -1,15 +1,16 @@
-// Stand-in for the Spotify client service (application id 6).
+// Stand-in for the Spotify client service (application id 6): its texts
+// are artist, title and album, in this order.
 #include "player_service.h"
 
 int main(int argc, char **argv)
 {
-    const svc::Config config = {APP_ID_SPOTIFY, "spotify_run", "./artwork"};
+    const svc::Config config = {APP_ID_SPOTIFY, "spotify_run", "./artwork", true};
     return svc::run_player_service(config,
                                    {
-                                       {"Glass Garden", "Miro Vale", "Greenhouse", 201000},
-                                       {"Slow Orbit", "Kestrel Park", "Night Shift", 264000},
-                                       {"Tin Roof Rain", "Miro Vale", "Greenhouse", 176000},
-                                       {"Last Ferry", "Juno Hart", "Crossings", 230000},
+                                       {"Miro Vale", "Glass Garden", "Greenhouse", 201000},
+                                       {"Kestrel Park", "Slow Orbit", "Night Shift", 264000},
+                                       {"Miro Vale", "Tin Roof Rain", "Greenhouse", 176000},
+                                       {"Juno Hart", "Last Ferry", "Crossings", 230000},
                                    },
                                    argc, argv);
 }

@@ -285,7 +285,8 @@ TEST_F(CommE2E, RegisteredServicesReachTheirControllers)
     EXPECT_STREQ(a.text3, "Evening Songs");
     EXPECT_EQ(a.duration_ms, 215000u);
     EXPECT_EQ(a.len4, 4u);
-    EXPECT_STREQ(last_of(g_seen->spotify).text1, "Glass Garden");
+    EXPECT_STREQ(last_of(g_seen->spotify).text1, "Miro Vale") << "Spotify sends the artist first";
+    EXPECT_STREQ(last_of(g_seen->spotify).text2, "Glass Garden");
     ASSERT_TRUE(is_jpeg(dir_ / "artwork.jpg"));
     ASSERT_TRUE(is_jpeg(dir_ / "artwork"));
     std::string first_art = slurp(dir_ / "artwork.jpg");
@@ -295,7 +296,7 @@ TEST_F(CommE2E, RegisteredServicesReachTheirControllers)
     ASSERT_TRUE(pump([] { return std::string(last_of(g_seen->airplay).text1) == "Northern Road"; }, 5000, query));
     EXPECT_NE(slurp(dir_ / "artwork.jpg"), first_art);
     EXPECT_EQ(spotify_media_ctrl(MEDIA_CTRL_PREVIOUS), 0);
-    ASSERT_TRUE(pump([] { return std::string(last_of(g_seen->spotify).text1) == "Last Ferry"; }, 5000, query));
+    ASSERT_TRUE(pump([] { return std::string(last_of(g_seen->spotify).text2) == "Last Ferry"; }, 5000, query));
     EXPECT_EQ(g_seen->count(g_seen->disconnects, 2), 0u);
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 using main_page_e2e::ServiceE2ETest;
 
-std::string text(lv_obj_t *label)
+std::string text(lv_obj_t * label)
 {
     return lv_label_get_text(label);
 }
@@ -57,11 +57,11 @@ TEST_F(NowPlayingE2E, ServicesReportTitlesArtAndColour)
     // Spotify's title is its second text; its art is "./artwork".
     spawn(SPOTIFY_RUN, "normal");
     ui_run_page.app_id = APP_ID_SPOTIFY;
-    ASSERT_TRUE(run_until([&] { return text(m.page_1_title) == "Miro Vale"; }));
-    EXPECT_EQ(text(m.page_1_line_3), "Glass Garden");
+    ASSERT_TRUE(run_until([&] { return text(m.page_1_title) == "Glass Garden"; }));
+    EXPECT_EQ(text(m.page_1_line_3), "Miro Vale");
     EXPECT_EQ(text(m.page_1_line_2), "Greenhouse");
     ASSERT_TRUE(run_until([&] {
-        const void *src = lv_image_get_src(m.page_2_artwork);
+        const void * src = lv_image_get_src(m.page_2_artwork);
         return src && strcmp((const char *)src, "./artwork") == 0;
     }));
 }
@@ -77,8 +77,8 @@ TEST_F(NowPlayingE2E, ARecordWithoutTextsBlanksThePages)
     stop_services();
     spawn(AIRPLAY_RUN, "error");
     ASSERT_TRUE(run_until([&] { return text(m.page_1_title).empty(); }));
-    for (lv_obj_t *label : {m.page_1_title, m.page_1_line_2, m.page_1_line_3, m.page_2_title, m.page_2_line_upper,
-                            m.page_2_line_lower}) {
+    for (lv_obj_t * label :
+         {m.page_1_title, m.page_1_line_2, m.page_1_line_3, m.page_2_title, m.page_2_line_upper, m.page_2_line_lower}) {
         EXPECT_EQ(text(label), "");
         EXPECT_TRUE(lv_obj_has_flag(label, LV_OBJ_FLAG_HIDDEN));
     }
