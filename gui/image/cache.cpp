@@ -8,7 +8,6 @@
 
 #include <list>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace gui::image::cache {
 namespace {
@@ -28,7 +27,7 @@ struct State {
     uint64_t used = 0;
     std::list<Entry> entries;  // most recently used first
     std::unordered_map<Key, std::list<Entry>::iterator> index;
-    std::unordered_set<Key> failed;
+    std::unordered_map<Key, Stamp> failed;
 };
 
 State g_state;
@@ -117,10 +116,16 @@ bool failure_logged(const Key & key)
     return g_state.failed.contains(key);
 }
 
-void note_failure(const Key & key)
+bool failed_as(const Key & key, const Stamp & stamp)
 {
-    if (g_state.failed.size() >= kMaxFailed) g_state.failed.clear();
-    g_state.failed.insert(key);
+    const auto it = g_state.failed.find(key);
+    return it != g_state.failed.end() && it->second == stamp;
+}
+
+void note_failure(const Key & key, const Stamp & stamp)
+{
+    if (g_state.failed.size() >= kMaxFailed && !g_state.failed.contains(key)) g_state.failed.clear();
+    g_state.failed[key] = stamp;
 }
 
 void forget_failure(const Key & key)

@@ -6,7 +6,10 @@
 
 #include "decoder.hpp"
 
+#include <sys/types.h>
+
 #include <cstdint>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <variant>
@@ -29,9 +32,22 @@ std::shared_ptr<const DecodedImage> find(const Key & key);
 // make room. A picture larger than the whole cache is not kept.
 void add(const Key & key, std::shared_ptr<const DecodedImage> image);
 
+// Which file a source named when it was read: a failure holds for that file
+// until it changes. All zero for image data and for a file not there.
+struct Stamp {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    time_t mtime_s = 0;
+    long mtime_ns = 0;
+    bool operator==(const Stamp &) const = default;
+};
+
 // True when a failure of `key` has been logged since it last decoded.
 bool failure_logged(const Key & key);
-void note_failure(const Key & key);
+// True when `key` failed as the file it names now: it fails again unread.
+bool failed_as(const Key & key, const Stamp & stamp);
+void note_failure(const Key & key, const Stamp & stamp);
 void forget_failure(const Key & key);
 
 }  // namespace gui::image::cache

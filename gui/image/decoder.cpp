@@ -6,6 +6,8 @@
 #include "codecs.hpp"
 #include "gui/misc/fs.hpp"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -21,12 +23,32 @@ bool g_jpeg_enabled = true;
 // Whether a failure of the source being read is logged (see SourceRead).
 bool g_log_failures = true;
 
+// The file a source names now, as far as the stdio drive can tell.
+cache::Stamp stamp_of(const void * src)
+{
+    cache::Stamp stamp;
+    std::string path;
+    struct stat st;
+    if (lv_image_src_get_type(src) != LV_IMAGE_SRC_FILE ||
+        !gui::fs::resolve_path(static_cast<const char *>(src), path) || ::stat(path.c_str(), &st) != 0) {
+        return stamp;
+    }
+    stamp.dev = st.st_dev;
+    stamp.ino = st.st_ino;
+    stamp.size = st.st_size;
+    stamp.mtime_s = st.st_mtim.tv_sec;
+    stamp.mtime_ns = st.st_mtim.tv_nsec;
+    return stamp;
+}
+
 // One read of a source: its failures are logged only when none was logged
 // since it last decoded (or was dropped from the cache), so that a source
-// tried at every frame is logged once.
+// tried at every frame is logged once. A file that failed is not read again
+// until it changes: a damaged or oversized picture would otherwise be
+// decoded again at every frame.
 class SourceRead {
 public:
-    explicit SourceRead(const void * src) : key_(cache::key_of(src)), saved_(g_log_failures)
+    explicit SourceRead(const void * src) : key_(cache::key_of(src)), stamp_(stamp_of(src)), saved_(g_log_failures)
     {
         g_log_failures = !cache::failure_logged(key_);
     }
@@ -35,11 +57,14 @@ public:
     SourceRead & operator=(const SourceRead &) = delete;
 
     const cache::Key & key() const { return key_; }
-    void failed() const { cache::note_failure(key_); }
+    // True when the source failed before as what it is now.
+    bool failed_before() const { return std::holds_alternative<std::string>(key_) && cache::failed_as(key_, stamp_); }
+    void failed() const { cache::note_failure(key_, stamp_); }
     void decoded() const { cache::forget_failure(key_); }
 
 private:
     cache::Key key_;
+    cache::Stamp stamp_;
     bool saved_;
 };
 
@@ -161,6 +186,7 @@ bool info(const void * src, lv_image_header_t * out)
     }
     case LV_IMAGE_SRC_FILE: {
         const SourceRead read(src);
+        if (read.failed_before()) return false;
         if (file_info(static_cast<const char *>(src), out)) return true;
         read.failed();
         return false;
@@ -174,6 +200,7 @@ std::shared_ptr<const DecodedImage> decode(const void * src)
     const lv_image_src_t type = src == nullptr ? LV_IMAGE_SRC_UNKNOWN : lv_image_src_get_type(src);
     if (type != LV_IMAGE_SRC_VARIABLE && type != LV_IMAGE_SRC_FILE) return nullptr;
     const SourceRead read(src);
+    if (read.failed_before()) return nullptr;
     std::shared_ptr<const DecodedImage> img = decode_source(src, read.key());
     if (img) {
         read.decoded();

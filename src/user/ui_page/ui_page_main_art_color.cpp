@@ -19,6 +19,8 @@
 
 #include <jpeglib.h>
 
+#include "fw_common.h"
+#include "ui/ui_log.h"
 #include "user/ui_page/ui_page_main_private.h"
 
 /* A JPEG needs at least this many bytes to be worth opening. */
@@ -48,6 +50,16 @@ typedef struct {
     jmp_buf jump;
     JSAMPLE *volatile row;
 } art_error_mgr_t;
+
+/* libjpeg's messages (its errors, and its first warning per file) go into
+ * our log, escaped, instead of onto standard error. */
+static void art_output_message(j_common_ptr info)
+{
+    char text[JMSG_LENGTH_MAX];
+    info->err->format_message(info, text);
+    char shown[FW_ESCAPE_MAX(JMSG_LENGTH_MAX)];
+    UI_LOG("cover art: libjpeg: %s\n", fw_escape(text, strnlen(text, sizeof text), shown, sizeof shown));
+}
 
 static void my_error_exit(j_common_ptr info)
 {
@@ -121,27 +133,20 @@ static int art_file_check(FILE *f)
     return 0;
 }
 
-lv_color_t get_dominant_color(const char *path)
+/* Decodes the file at one eighth of its size into `hist`; 0, or -1 when it
+ * cannot be read as a JPEG. */
+static int art_histogram(FILE *f, uint16_t hist[CELL_COUNT])
 {
-    FILE *f = art_open(path);
-    if (f == NULL) {
-        return lv_color_black();
-    }
-    if (art_file_check(f) != 0) {
-        fclose(f);
-        return lv_color_black();
-    }
-
     struct jpeg_decompress_struct cinfo;
     art_error_mgr_t err;
     cinfo.err = jpeg_std_error(&err.pub);
     err.pub.error_exit = my_error_exit;
+    err.pub.output_message = art_output_message;
     err.row = NULL;
     if (setjmp(err.jump)) {
         free(err.row);
         jpeg_destroy_decompress(&cinfo);
-        fclose(f);
-        return lv_color_black();
+        return -1;
     }
 
     jpeg_create_decompress(&cinfo);
@@ -150,8 +155,7 @@ lv_color_t get_dominant_color(const char *path)
     if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK || cinfo.image_width > ART_MAX_SIDE ||
         cinfo.image_height > ART_MAX_SIDE) {
         jpeg_destroy_decompress(&cinfo);
-        fclose(f);
-        return lv_color_black();
+        return -1;
     }
     cinfo.out_color_space = JCS_RGB;
     cinfo.scale_num = 1;
@@ -165,11 +169,9 @@ lv_color_t get_dominant_color(const char *path)
     if (err.row == NULL) {
         jpeg_abort_decompress(&cinfo);
         jpeg_destroy_decompress(&cinfo);
-        fclose(f);
-        return lv_color_black();
+        return -1;
     }
-    uint16_t hist[CELL_COUNT];
-    memset(hist, 0, sizeof hist);
+    memset(hist, 0, CELL_COUNT * sizeof hist[0]);
     for (JDIMENSION y = 0; y < height; y++) {
         JSAMPROW rows[1] = {err.row};
         if (jpeg_read_scanlines(&cinfo, rows, 1) != 1) {
@@ -181,6 +183,27 @@ lv_color_t get_dominant_color(const char *path)
     err.row = NULL;
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
+    return 0;
+}
+
+int art_dominant_color(const char *path, lv_color_t *out)
+{
+    FILE *f = art_open(path);
+    if (f == NULL) {
+        return -1;
+    }
+    uint16_t hist[CELL_COUNT];
+    const int rc = art_file_check(f) == 0 ? art_histogram(f, hist) : -1;
     fclose(f);
-    return color_of_fullest(hist);
+    if (rc != 0) {
+        return -1;
+    }
+    *out = color_of_fullest(hist);
+    return 0;
+}
+
+lv_color_t get_dominant_color(const char *path)
+{
+    lv_color_t c;
+    return art_dominant_color(path, &c) == 0 ? c : lv_color_black();
 }

@@ -53,6 +53,22 @@ static struct {
     const char *path;
 } pending_art;
 
+/* The art file as last read: its identity, and what reading it gave. A file
+ * is read again (decoded for the colour, dropped from the image cache) only
+ * once its identity changed; one that could not be read is not tried again
+ * until then. */
+typedef struct {
+    const char *path; /* NULL: nothing read yet */
+    dev_t dev;
+    ino_t ino;
+    off_t size;
+    struct timespec mtime;
+    bool readable;
+    lv_color_t color;
+} art_seen_t;
+
+static art_seen_t art_seen;
+
 /* Airable records with texts since the last art refresh. */
 static int32_t cnt;
 
@@ -62,6 +78,7 @@ static uint32_t started_afresh;
 
 void main_page_now_playing_reset(void)
 {
+    memset(&art_seen, 0, sizeof art_seen);
     pending_art.timer = NULL;
     pending_art.path = NULL;
     cnt = 0;
@@ -90,8 +107,34 @@ static bool first_record_of_new_service(int32_t app_id)
 
 /* -- cover art ---------------------------------------------------------- */
 
-/* Reads the art again and tints page_1 with its colour; the colour is
- * logged for AirPlay and Spotify only. */
+static bool art_same_file(const char *path, const struct stat *st)
+{
+    return art_seen.path == path && art_seen.dev == st->st_dev && art_seen.ino == st->st_ino &&
+           art_seen.size == st->st_size && art_seen.mtime.tv_sec == st->st_mtim.tv_sec &&
+           art_seen.mtime.tv_nsec == st->st_mtim.tv_nsec;
+}
+
+/* Reads a new art file: its colour, and whether it can be shown at all. */
+static void art_read(const char *path, const struct stat *st)
+{
+    art_seen.path = path;
+    art_seen.dev = st->st_dev;
+    art_seen.ino = st->st_ino;
+    art_seen.size = st->st_size;
+    art_seen.mtime = st->st_mtim;
+    art_seen.readable = art_dominant_color(path, &art_seen.color) == 0;
+    /* The image cache keeps the decoded art under its path: dropped, so
+     * that the new file is read. */
+    lv_image_cache_drop(path);
+    if (!art_seen.readable) {
+        UI_LOG("cover art unreadable, not shown: %s\n", path);
+    }
+}
+
+/* Shows the art and tints page_1 with its colour, the colour logged for
+ * AirPlay and Spotify only. An art that cannot be read is not left as the
+ * images' source (it would be decoded again at every redraw), and the page
+ * keeps its colour. */
 static void art_reload(const char *path, bool log_colour)
 {
     lv_ui_page_main_t *m = &lv_ui_page_main;
@@ -99,13 +142,21 @@ static void art_reload(const char *path, bool log_colour)
     if (stat(path, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) {
         return;
     }
-    /* The image cache keeps the decoded art under its path, and setting the
-     * same path again reuses it: dropped, so that the new file is read. */
-    lv_image_cache_drop(path);
-    lv_image_set_src(m->page_1_artwork, NULL);
-    lv_image_set_src(m->page_1_artwork, path);
-    lv_image_set_src(m->page_2_artwork, path);
-    const lv_color_t c = get_dominant_color(path);
+    const bool changed = !art_same_file(path, &st);
+    if (changed) {
+        art_read(path, &st);
+    }
+    if (!art_seen.readable) {
+        lv_image_set_src(m->page_1_artwork, NULL);
+        lv_image_set_src(m->page_2_artwork, NULL);
+        return;
+    }
+    if (changed || lv_image_get_src(m->page_1_artwork) == NULL) {
+        lv_image_set_src(m->page_1_artwork, NULL);
+        lv_image_set_src(m->page_1_artwork, path);
+        lv_image_set_src(m->page_2_artwork, path);
+    }
+    const lv_color_t c = art_seen.color;
     m->dominant_color = c;
     if (log_colour) {
         UI_LOG("[PAGE MAIN] dominant color: R=%d G=%d B=%d\n", c.red, c.green, c.blue);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "jpeg_fixture.hpp"
+#include "stdout_capture.hpp"
 #include "temp_dir.hpp"
 #include "user/ui_page/ui_page_main_private.h"
 
@@ -34,16 +35,24 @@ Rgb colour_of(lv_color_t c)
 
 class ArtColour : public ::testing::Test {
 protected:
-    std::string path(const char *name) const { return (dir / name).string(); }
+    std::string path(const char * name) const { return (dir / name).string(); }
 
-    // The colour of `file` and what libjpeg wrote on standard error meanwhile.
-    Rgb decode(const std::string &file, std::string *messages = nullptr)
+    // The colour of `file` and libjpeg's messages meanwhile, which go into
+    // the interface's log under its tag, never raw onto standard error.
+    Rgb decode(const std::string & file, std::string * messages = nullptr)
     {
         testing::internal::CaptureStderr();
+        StdoutCapture log;
         const lv_color_t c = get_dominant_color(file.c_str());
-        const std::string err = testing::internal::GetCapturedStderr();
-        if (messages)
-            *messages = err;
+        const std::string out = log.text();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        std::string said;
+        const std::string tag = "\033[0m cover art: libjpeg: ";
+        for (size_t at = out.find(tag); at != std::string::npos; at = out.find(tag, at + 1)) {
+            EXPECT_NE(out.rfind("\033[1;33m[LVGL_UI][art_output_message:", at), std::string::npos) << out;
+            said += out.substr(at + tag.size(), out.find('\n', at) - at - tag.size() + 1);
+        }
+        if (messages) *messages = said;
         return colour_of(c);
     }
 
@@ -52,7 +61,7 @@ protected:
 };
 
 struct Picture {
-    const char *name;
+    const char * name;
     int w;
     int h;
     std::function<Rgb(int, int)> pixel;
@@ -65,13 +74,16 @@ TEST_F(ArtColour, PicturesGiveTheLowerBoundOfTheirFullestCell)
         {"pure red gives the top cell's lower bound", 64, 64, [](int, int) { return kRed; }, {224, 0, 0}},
         {"grey", 64, 64, [](int, int) { return kGrey; }, {128, 128, 128}},
         {"the most pixels win", 64, 64, [](int x, int) { return x < 48 ? kBlue : kRed; }, {0, 0, 224}},
-        {"a tie goes to the lower cell: blue (7) before green (56)", 64, 64,
-         [](int x, int) { return x < 32 ? kGreen : kBlue; }, {0, 0, 224}},
+        {"a tie goes to the lower cell: blue (7) before green (56)",
+         64,
+         64,
+         [](int x, int) { return x < 32 ? kGreen : kBlue; },
+         {0, 0, 224}},
         {"white lies above the brightness bound", 64, 64, [](int, int) { return kWhite; }, kBlack},
         {"black lies below it", 64, 64, [](int, int) { return kBlack; }, kBlack},
         {"only counted pixels compete", 64, 64, [](int x, int) { return x < 56 ? kWhite : kGreen; }, {0, 224, 0}},
     };
-    for (const Picture &p : cases) {
+    for (const Picture & p : cases) {
         SCOPED_TRACE(p.name);
         const std::string file = path("art.jpg");
         write_jpeg(file, p.w, p.h, p.pixel);
@@ -86,7 +98,7 @@ TEST_F(ArtColour, PicturesGiveTheLowerBoundOfTheirFullestCell)
 TEST_F(ArtColour, TheBrightnessBoundsAreInclusive)
 {
     const struct {
-        const char *name;
+        const char * name;
         Rgb colour;
         Rgb expected;
     } cases[] = {
@@ -95,7 +107,7 @@ TEST_F(ArtColour, TheBrightnessBoundsAreInclusive)
         {"700 counts", {255, 255, 190}, {224, 224, 160}},
         {"701 is too bright", {255, 255, 191}, {0, 0, 224}},
     };
-    for (const auto &c : cases) {
+    for (const auto & c : cases) {
         SCOPED_TRACE(c.name);
         const std::string file = path("bound.jpg");
         write_jpeg(file, 64, 64, [&c](int x, int) { return x < 48 ? c.colour : kBlue; });
@@ -123,9 +135,9 @@ TEST_F(ArtColour, UnusableFilesGiveBlack)
     ASSERT_EQ(mkfifo(path("fifo.jpg").c_str(), 0644), 0);
 
     struct Case {
-        const char *name;
+        const char * name;
         std::string file;
-        bool library_message; // libjpeg explains itself on standard error
+        bool library_message;  // libjpeg explains itself in the log
     };
     const Case cases[] = {
         {"missing file", path("missing.jpg"), false},
@@ -136,7 +148,7 @@ TEST_F(ArtColour, UnusableFilesGiveBlack)
         {"cut inside the headers", path("header_only.jpg"), true},
         {"CMYK cannot be delivered as RGB", path("cmyk.jpg"), true},
     };
-    for (const Case &c : cases) {
+    for (const Case & c : cases) {
         SCOPED_TRACE(c.name);
         std::string messages;
         EXPECT_EQ(decode(c.file, &messages), kBlack);
@@ -159,7 +171,7 @@ TEST_F(ArtColour, TruncatedPictureGivesTheColourOfWhatWasWritten)
         {size * 3 / 4, {224, 0, 0}},  // most blocks were written
         {size / 2, {128, 128, 128}},  // most are the library's grey
     };
-    for (const Cut &cut : cuts) {
+    for (const Cut & cut : cuts) {
         SCOPED_TRACE(cut.bytes);
         write_prefix(good, path("cut.jpg"), cut.bytes);
         std::string messages;
