@@ -18,14 +18,15 @@
 
 /* UI events, raised on the GUI thread while a reply is decoded; the record
  * a data pointer leads to is valid only during the call. */
-#define AIRABLE_UI_MAIN_READY 1   /* NULL */
-#define AIRABLE_UI_MAIN_WAITING 2 /* NULL */
-#define AIRABLE_UI_DATA_READY 3   /* NULL */
-#define AIRABLE_UI_WAITING 4      /* NULL */
-#define AIRABLE_UI_PLAY_OK 5      /* NULL */
-#define AIRABLE_UI_PLAYER_INFO 6  /* player_ui_info_t */
-#define AIRABLE_UI_LIST_ITEM 7    /* airable_list_item_t */
-#define AIRABLE_UI_LIST_DONE 8    /* airable_list_count_t */
+#define AIRABLE_UI_MAIN_READY 1      /* NULL */
+#define AIRABLE_UI_MAIN_WAITING 2    /* NULL */
+#define AIRABLE_UI_DATA_READY 3      /* NULL */
+#define AIRABLE_UI_WAITING 4         /* NULL */
+#define AIRABLE_UI_PLAY_OK 5         /* NULL */
+#define AIRABLE_UI_PLAYER_INFO 6     /* player_ui_info_t */
+#define AIRABLE_UI_LIST_ITEM 7       /* airable_list_item_t */
+#define AIRABLE_UI_LIST_DONE 8       /* airable_list_count_t */
+#define AIRABLE_UI_REQUEST_TIMEOUT 9 /* NULL: the pending request gave up */
 
 typedef struct {
     uint8_t type; /* '0' a playable item, anything else a folder */
@@ -64,9 +65,11 @@ int airable_play_title(const char *title);
 int airable_play_id(uint64_t id);
 int airable_title_list(const char *title);
 int airable_start_request(airable_send_fn_t send, int32_t ready, int32_t retry, uint32_t period_ms);
-/* Stoppers: get_page_data_ready then asks for the list window of the
- * run-state record and gives that send's result. */
+/* get_page_data_ready replaces the pending request by the list window of
+ * the run-state record (ended by its READY answer) and gives the result of
+ * its first send. */
 int get_page_data_ready(void);
+/* Stoppers: end the pending request. */
 void get_title_play_okey(void);
 void airable_request_set_ready(void (*then)(void));
 /* True while a request is pending: started, and not yet ended by a

@@ -23,5 +23,10 @@ int airable_send_msg(uint8_t cmd2, const uint8_t *msg, size_t len);
 
 /* Deletes the request timer of the pending request, if there is one. */
 void airable_end_pending_request(void);
+/* Ends the pending request when it is the list window's (its answer came). */
+void airable_end_window_request(void);
+
+/* Calls the registered UI callback, if there is one. */
+void airable_raise_event(int event, void *data);
 
 #endif /* AIRABLE_DATA_EXCHANGE_PRIVATE_H */

@@ -17,8 +17,7 @@
 
 static airable_ui_cb_t g_ui_cb;
 
-/* Calls the registered UI callback, if there is one. */
-static void airable_raise_event(int event, void *data)
+void airable_raise_event(int event, void *data)
 {
     if (g_ui_cb) {
         g_ui_cb(event, data);
@@ -112,6 +111,7 @@ static void handle_list_data(const uint8_t *msg, uint16_t len)
         return;
     }
     AIRABLE_LOG("list_data: dir=0x%02X status=0x%02X len=%u\n", msg[MSG_HDR_DIR], msg[MSG_HDR_STATUS], len);
+    airable_end_window_request();
     airable_list_count_t count = {0, 0};
     ListDataUIListClean(ui_run_page.list_head);
     size_t o = AIRABLE_LIST_FIRST_ITEM;
@@ -282,8 +282,9 @@ void airable_data_exchange_init(void)
 void airable_uds_cb(uint8_t app_id, uint8_t cmd1, uint8_t cmd2, const uint8_t *payload, uint16_t len)
 {
     (void)app_id; /* whatever registered as the Airable service is taken as it */
-    (void)cmd1;
-    if (!payload) {
+    /* Framework control frames (cmd1 0) and frames of another application
+     * are not Airable replies. */
+    if (!payload || cmd1 != APP_ID_AIRABLE) {
         return;
     }
     for (const reply_route_t *route = reply_routes; route < reply_routes + sizeof reply_routes / sizeof reply_routes[0];

@@ -28,11 +28,27 @@ static void airable_req_timer_cb(lv_timer_t *timer)
     FW_LOG(FW_LOG_WRN, "airable request timeout");
     lv_timer_delete(timer);
     st->timer = NULL;
+    airable_raise_event(AIRABLE_UI_REQUEST_TIMEOUT, NULL);
+}
+
+/* Replaces the pending request by `send`'s; the result is that of its first
+ * send (0 without one). */
+static int request_start(airable_send_fn_t send, int32_t ready, int32_t retry, uint32_t period_ms)
+{
+    airable_end_pending_request();
+    g_main_state.send = send;
+    g_main_state.ready = ready;
+    g_main_state.retry = retry;
+    g_main_state.idle_ticks = 0;
+    const int ret = send ? send() : 0;
+    g_main_state.timer = lv_timer_create(airable_req_timer_cb, period_ms, &g_main_state);
+    return ret;
 }
 
 static int start_default_request(airable_send_fn_t send)
 {
-    return airable_start_request(send, 0, AIRABLE_REQ_RESENDS, AIRABLE_REQ_PERIOD_MS);
+    (void)request_start(send, 0, AIRABLE_REQ_RESENDS, AIRABLE_REQ_PERIOD_MS);
+    return 0;
 }
 
 static int send_title_request(uint8_t cmd2, const char *title)
@@ -85,15 +101,7 @@ int airable_build_list_data(uint8_t out[AIRABLE_LIST_REQ_LEN], int32_t start, in
 
 int airable_start_request(airable_send_fn_t send, int32_t ready, int32_t retry, uint32_t period_ms)
 {
-    airable_end_pending_request();
-    g_main_state.send = send;
-    g_main_state.ready = ready;
-    g_main_state.retry = retry;
-    g_main_state.idle_ticks = 0;
-    if (send) {
-        send();
-    }
-    g_main_state.timer = lv_timer_create(airable_req_timer_cb, period_ms, &g_main_state);
+    (void)request_start(send, ready, retry, period_ms);
     return 0;
 }
 
@@ -166,10 +174,19 @@ int airable_get_list_data(void)
     return airable_send_msg(APP_CMD2_AIRABLE_LIST_DATA, msg, sizeof(msg));
 }
 
+/* The list window is asked as every other request: resent until its
+ * answer ends it, or timed out, so that a lost answer does not leave the
+ * list without rows for good. */
 int get_page_data_ready(void)
 {
-    airable_end_pending_request();
-    return airable_get_list_data();
+    return request_start(airable_get_list_data, 0, AIRABLE_REQ_RESENDS, AIRABLE_REQ_PERIOD_MS);
+}
+
+void airable_end_window_request(void)
+{
+    if (g_main_state.send == airable_get_list_data) {
+        airable_end_pending_request();
+    }
 }
 
 void get_title_play_okey(void)

@@ -26,23 +26,20 @@ struct Event {
 
 std::vector<Event> g_events;
 
-void record(int event, void *data)
+void record(int event, void * data)
 {
     Event e{};
     e.event = event;
-    if (event == AIRABLE_UI_PLAYER_INFO)
-        e.info = *(const player_ui_info_t *)data;
-    if (event == AIRABLE_UI_LIST_ITEM)
-        e.item = *(const airable_list_item_t *)data;
-    if (event == AIRABLE_UI_LIST_DONE)
-        e.count = *(const airable_list_count_t *)data;
+    if (event == AIRABLE_UI_PLAYER_INFO) e.info = *(const player_ui_info_t *)data;
+    if (event == AIRABLE_UI_LIST_ITEM) e.item = *(const airable_list_item_t *)data;
+    if (event == AIRABLE_UI_LIST_DONE) e.count = *(const airable_list_count_t *)data;
     g_events.push_back(e);
 }
 
 const char kTag[] = "\033[1;33m[Controller Airable][";
 
 // Log lines without their tags.
-std::vector<std::string> lines_of(const std::string &log)
+std::vector<std::string> lines_of(const std::string & log)
 {
     std::vector<std::string> out;
     size_t pos = 0;
@@ -79,7 +76,7 @@ protected:
         LvFixture::TearDown();
     }
 
-    std::string feed(uint8_t cmd2, const Bytes &msg, uint8_t cmd1 = 5)
+    std::string feed(uint8_t cmd2, const Bytes & msg, uint8_t cmd1 = 5)
     {
         StdoutCapture captured;
         airable_uds_cb(5, cmd1, cmd2, msg.data(), (uint16_t)msg.size());
@@ -89,19 +86,18 @@ protected:
     std::vector<ListDataUIData> list() const
     {
         std::vector<ListDataUIData> out;
-        for (ListDataUINode *n = head_->next; n != head_; n = n->next)
-            out.push_back(n->data);
+        for (ListDataUINode * n = head_->next; n != head_; n = n->next) out.push_back(n->data);
         return out;
     }
 
-    ListDataUINode *head_ = nullptr;
+    ListDataUINode * head_ = nullptr;
 };
 
 struct DispatchCase {
     uint8_t cmd2;
     uint8_t status;
-    const char *log; // "" = nothing logged
-    int event;       // 0 = none
+    const char * log;  // "" = nothing logged
+    int event;         // 0 = none
     bool ends_request;
 };
 
@@ -128,19 +124,19 @@ const DispatchCase kDispatch[] = {
     {0x08, 6, "id_play status: OKAY/Ready\n", AIRABLE_UI_PLAY_OK, false},
     {0x08, 1, "id_play status: Waiting\n", AIRABLE_UI_WAITING, false},
     {0x08, 3, "id_play status: 0x03, stop retry\n", 0, true},
-    {0x05, 6, "", 0, false}, // MSG_CTRL answers are not handled
+    {0x05, 6, "", 0, false},  // MSG_CTRL answers are not handled
     {0x55, 5, "", 0, false},
-    {0xF0, 1, "", 0, false}, // a LIST_DATA that is not READY
+    {0xF0, 1, "", 0, false},  // a LIST_DATA that is not READY
 };
 
 TEST_F(AirableReplies, DispatchesEveryCommandAndStatus)
 {
-    for (const DispatchCase &c : kDispatch) {
+    for (const DispatchCase & c : kDispatch) {
         SCOPED_TRACE(testing::Message() << "cmd2 " << (int)c.cmd2 << " status " << (int)c.status);
         g_events.clear();
         g_ex.init_okay.store(0);
         g_ex.mode_okay.store(0);
-        get_id_page_data(42); // a pending request with its timer
+        get_id_page_data(42);  // a pending request with its timer
         ASSERT_NE(g_main_state.timer, nullptr);
         std::string log = feed(c.cmd2, {2, c.status, 0x20, 0, 0});
         std::vector<std::string> lines = lines_of(log);
@@ -167,11 +163,10 @@ TEST_F(AirableReplies, IgnoresMessagesShorterThanTheirRow)
         Bytes msg;
     };
     const Short shorts[] = {
-        {0x00, {2, 6}},          {0x02, {2, 5}},          {0x06, {}},
-        {0xF7, {2, 6, 0x25}},    {0xF8, Bytes(27, 1)},    {0xF0, {2, 5, 0x22, 0}},
+        {0x00, {2, 6}}, {0x02, {2, 5}}, {0x06, {}}, {0xF7, {2, 6, 0x25}}, {0xF8, Bytes(27, 1)}, {0xF0, {2, 5, 0x22, 0}},
     };
     get_main_page_data();
-    for (const Short &s : shorts) {
+    for (const Short & s : shorts) {
         EXPECT_EQ(feed(s.cmd2, s.msg), "");
         EXPECT_TRUE(g_events.empty());
         EXPECT_EQ(g_ex.init_okay.load(), 0);
@@ -179,23 +174,54 @@ TEST_F(AirableReplies, IgnoresMessagesShorterThanTheirRow)
     EXPECT_NE(g_main_state.timer, nullptr);
 }
 
-TEST_F(AirableReplies, TakesWhateverTheAirableConnectionSends)
+// Only frames of the Airable application (cmd1 5) are Airable replies: the
+// framework's control frames (cmd1 0) and another application's traffic on
+// the connection change nothing and log nothing.
+TEST_F(AirableReplies, FramesThatAreNotAirableTrafficAreIgnored)
 {
-    feed(0x02, {2, 5, 0x20}, /*cmd1=*/2);
+    struct Case {
+        const char * what;
+        uint8_t cmd1, cmd2;
+        Bytes msg;
+    };
+    Bytes list_msg = {2, CMD_STATUS_READY, 0x22, 0, 0};
+    put_list_item(list_msg, 1, 1, '1', 7, "Other", "");
+    const Case cases[] = {
+        {"UNREGISTER with a payload", 0, FW_CMD2_UNREGISTER, {2, 6, 0x20}},
+        {"control frame with the list command", 0, 0xF0, list_msg},
+        {"REGISTER", 0, FW_CMD2_REGISTER, {5, 'a', 'i', 'r'}},
+        {"heartbeat with a payload", 0, FW_CMD2_HEARTBEAT, {2, 5, 0x20}},
+        {"another application's main-page READY", 2, 0x02, {2, 5, 0x20}},
+    };
+    ListDataUIData kept{};
+    snprintf(kept.title, sizeof kept.title, "%s", "Kept");
+    ListDataUIListPushBack(head_, &kept);
+    get_main_page_data();
+    for (const Case & c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(feed(c.cmd2, c.msg, c.cmd1), "");
+        EXPECT_TRUE(g_events.empty());
+        EXPECT_EQ(g_ex.init_okay.load(), 0);
+        EXPECT_EQ(g_ex.mode_okay.load(), 0);
+        ASSERT_EQ(list().size(), 1u);
+        EXPECT_STREQ(list()[0].title, "Kept");
+        EXPECT_NE(g_main_state.timer, nullptr);
+    }
+    feed(0x02, {2, 5, 0x20});
     ASSERT_EQ(g_events.size(), 1u);
     EXPECT_EQ(g_events[0].event, AIRABLE_UI_MAIN_READY);
 }
 
 struct PlayCase {
-    const char *what;
+    const char * what;
     Bytes msg;
     bool raised;
-    const char *log;
+    const char * log;
     uint32_t len4;
     std::string text1, text2;
 };
 
-PlayInfo short_form(const std::string &a, const std::string &b)
+PlayInfo short_form(const std::string & a, const std::string & b)
 {
     PlayInfo p;
     p.long_form = false;
@@ -256,16 +282,16 @@ const PlayCase kPlayCases[] = {
     {"long form with len4 4 and its trailer", long_form_with_trailer(), true, "", 4, "Aurora FM", "Live radio"},
     {"short form texts one byte past the end", short_one_past(), false,
      "PLAYER_MSG len overflow: need=36 have=35, drop\n", 0, "", ""},
-    {"short form overflowing", overflowing(false), false,
-     "PLAYER_MSG len overflow: need=8589934622 have=32, drop\n", 0, "", ""},
-    {"long form overflowing", overflowing(true), false,
-     "PLAYER_MSG len overflow: need=8589934622 have=36, drop\n", 0, "", ""},
+    {"short form overflowing", overflowing(false), false, "PLAYER_MSG len overflow: need=8589934622 have=32, drop\n", 0,
+     "", ""},
+    {"long form overflowing", overflowing(true), false, "PLAYER_MSG len overflow: need=8589934622 have=36, drop\n", 0,
+     "", ""},
     {"state 0 is raised without texts", state0_huge(), true, "", 0, "", ""},
 };
 
 TEST_F(AirableReplies, DecodesPlayInfoInBothForms)
 {
-    for (const PlayCase &c : kPlayCases) {
+    for (const PlayCase & c : kPlayCases) {
         SCOPED_TRACE(c.what);
         g_events.clear();
         std::string log = feed(0xF7, c.msg);
@@ -274,9 +300,8 @@ TEST_F(AirableReplies, DecodesPlayInfoInBothForms)
         else
             EXPECT_EQ(log, "");
         ASSERT_EQ(g_events.size(), c.raised ? 1u : 0u);
-        if (!c.raised)
-            continue;
-        const player_ui_info_t &r = g_events[0].info;
+        if (!c.raised) continue;
+        const player_ui_info_t & r = g_events[0].info;
         EXPECT_EQ(g_events[0].event, AIRABLE_UI_PLAYER_INFO);
         EXPECT_EQ(r.position_ms, 61000u);
         EXPECT_EQ(r.channels, 2);
@@ -332,7 +357,7 @@ TEST_F(AirableReplies, ListReplyRefillsTheList)
     EXPECT_EQ(items[0].index, 20u);
     EXPECT_EQ(items[1].id_identifier, 0x0102030405060708ull);
     EXPECT_EQ(strlen(items[1].url), 511u);
-    EXPECT_STREQ(items[2].title, "Blue Coast Radio"); // read 600 bytes after the url's start
+    EXPECT_STREQ(items[2].title, "Blue Coast Radio");  // read 600 bytes after the url's start
     EXPECT_STREQ(items[2].url, "https://x");
     EXPECT_STREQ(items[2].redirection_url, "");
 
@@ -348,26 +373,26 @@ TEST_F(AirableReplies, ListReplyRefillsTheList)
 TEST_F(AirableReplies, ListReplyEdgeCases)
 {
     struct ListCase {
-        const char *what;
+        const char * what;
         Bytes msg;
-        size_t kept; // list length afterwards (one old record before)
+        size_t kept;  // list length afterwards (one old record before)
         size_t items_raised;
         bool done_raised;
         uint32_t index;
     };
     Bytes cut = list_header();
     put_list_item(cut, 9, 3, '0', 1, "first", "u1");
-    put_list_item(cut, 9, 4, '0', 2, "second", "u2", 600); // url runs past the end
+    put_list_item(cut, 9, 4, '0', 2, "second", "u2", 600);  // url runs past the end
     Bytes tail = list_header();
     put_list_item(tail, 9, 3, '0', 1, "first", "u1");
-    tail.insert(tail.end(), 19, 0); // less than an item header
+    tail.insert(tail.end(), 19, 0);  // less than an item header
     const ListCase cases[] = {
         {"WAITING leaves the list", list_header(1), 1, 0, false, 0},
         {"empty READY empties it", list_header(), 0, 0, true, 0},
         {"an item cut at the end is dropped", cut, 1, 1, true, 3},
         {"a tail shorter than an item header", tail, 1, 1, true, 3},
     };
-    for (const ListCase &c : cases) {
+    for (const ListCase & c : cases) {
         SCOPED_TRACE(c.what);
         ListDataUIListClean(head_);
         ListDataUIData old{};
@@ -379,14 +404,12 @@ TEST_F(AirableReplies, ListReplyEdgeCases)
         }
         EXPECT_EQ(ListDataUIListGetLength(head_), c.kept);
         size_t raised_items = 0;
-        for (const Event &e : g_events)
-            raised_items += e.event == AIRABLE_UI_LIST_ITEM;
+        for (const Event & e : g_events) raised_items += e.event == AIRABLE_UI_LIST_ITEM;
         EXPECT_EQ(raised_items, c.items_raised);
         EXPECT_EQ(!g_events.empty() && g_events.back().event == AIRABLE_UI_LIST_DONE, c.done_raised);
         if (c.done_raised) {
             EXPECT_EQ(g_events.back().count.index, c.index);
-            EXPECT_NE(log.find("list_data: parsed " + std::to_string(c.items_raised) + " items\n"),
-                      std::string::npos);
+            EXPECT_NE(log.find("list_data: parsed " + std::to_string(c.items_raised) + " items\n"), std::string::npos);
         }
     }
 }
@@ -418,7 +441,7 @@ TEST_F(AirableReplies, ItemNamesAreLoggedEscaped)
 
 TEST_F(AirableReplies, MenuInfoIsOnlyLogged)
 {
-    auto menu = [](int32_t name_len, const std::string &name) {
+    auto menu = [](int32_t name_len, const std::string & name) {
         Bytes b;
         put_le32(b, 45);
         put_le32(b, 3);
@@ -447,11 +470,11 @@ TEST_F(AirableReplies, MenuInfoIsOnlyLogged)
         {menu(-1, ""), {first + "28\n", numbers}},
         {menu(0x7FFFFFFF, "x"), {first + "29\n", numbers}},
     };
-    for (const MenuCase &c : cases) {
+    for (const MenuCase & c : cases) {
         EXPECT_EQ(lines_of(feed(0xF8, c.msg)), c.lines);
     }
     EXPECT_TRUE(g_events.empty());
     EXPECT_TRUE(fake_comm::take().empty());
 }
 
-} // namespace
+}  // namespace

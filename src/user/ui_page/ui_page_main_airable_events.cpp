@@ -57,6 +57,10 @@ void airable_ui_event_cb(int event, void *data)
             list_reply_done((const airable_list_count_t *)data);
         }
         break;
+    case AIRABLE_UI_REQUEST_TIMEOUT:
+        /* A window asked for and never answered: the list may be asked again. */
+        ui_run_page.flags.list_busy = 0;
+        break;
     default:
         break;
     }

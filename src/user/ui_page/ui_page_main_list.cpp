@@ -285,8 +285,29 @@ static const ListDataUIData *list_data_by_title(const char *title)
     return NULL;
 }
 
+/* The record at `place` of the last list reply when it bears `title`
+ * (the list and the rows come from the same reply); else the first record
+ * bearing it, for a row that no reply built. */
+static const ListDataUIData *list_data_of_row(int32_t place, const char *title)
+{
+    const ListDataUINode *head = ui_run_page.list_head;
+    if (head == NULL) {
+        return NULL;
+    }
+    if (place != LIST_MSG_NO_PLACE) {
+        const ListDataUINode *n = head->next;
+        for (int32_t at = 0; n != head && at < place; at++) {
+            n = n->next;
+        }
+        if (n != head && strcmp(n->data.title, title) == 0) {
+            return &n->data;
+        }
+    }
+    return list_data_by_title(title);
+}
+
 /* A folder's first window is the one the main list starts with. */
-static void folder_row_tapped(const char *name)
+static void folder_row_tapped(const char *name, int32_t place)
 {
     char text[LOG_TEXT_LEN];
     ui_run_page.list_total = 0;
@@ -295,7 +316,7 @@ static void folder_row_tapped(const char *name)
     ui_run_page.list_end = MAIN_LIST_FIRST_END;
     set_bar_msg(name, NULL);
     UI_LOG("get title :  %s\n", log_text(name, text));
-    const ListDataUIData *data = list_data_by_title(name);
+    const ListDataUIData *data = list_data_of_row(place, name);
     if (data) {
         UI_LOG("found id by title: %s -> id=%llu\n", text, (unsigned long long)data->id_identifier);
         (void)get_id_page_data(data->id_identifier);
@@ -319,6 +340,7 @@ void list_msg_item_event_cb(lv_event_t *e)
     char name[LIST_MSG_NAME_LEN];
     snprintf(name, sizeof name, "%s", item->name);
     const bool playable = item->type == LIST_MSG_TYPE_PLAYABLE;
+    const int32_t place = item->place;
     item = NULL;
 
     char text[LOG_TEXT_LEN];
@@ -329,7 +351,7 @@ void list_msg_item_event_cb(lv_event_t *e)
     if (playable) {
         play_row_tapped(name);
     } else {
-        folder_row_tapped(name);
+        folder_row_tapped(name, place);
     }
 }
 
@@ -410,11 +432,14 @@ void list_scroll_end_cb(lv_event_t *e)
 
 /* Set between the first item of a list reply and its end. */
 static bool reply_rows;
+/* The place in the reply of its next item. */
+static int32_t reply_place;
 
 void main_page_list_reset(void)
 {
     own_change = false;
     reply_rows = false;
+    reply_place = 0;
 }
 
 void list_reply_item(const airable_list_item_t *src)
@@ -422,13 +447,16 @@ void list_reply_item(const airable_list_item_t *src)
     if (!reply_rows) {
         rows_delete();
         reply_rows = true;
+        reply_place = 0;
     }
+    const int32_t place = reply_place++;
     list_msg_item_t *item = (list_msg_item_t *)malloc(sizeof *item);
     if (item == NULL) {
         return;
     }
     item->type = src->type;
     snprintf(item->name, sizeof item->name, "%s", src->name);
+    item->place = place;
     add_msg_item(item, 0, item->type != LIST_MSG_TYPE_PLAYABLE);
 }
 

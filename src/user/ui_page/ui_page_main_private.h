@@ -33,12 +33,17 @@ enum { MAIN_PAGE_PLAYING_1 = 1, MAIN_PAGE_PLAYING_2 = 2, MAIN_PAGE_AIRABLE_LIST 
 #define MENU_ROW_FAVORITE "Favorite"
 #define MENU_ROW_SETTINGS "Menu Settings"
 
-/* Row buffer of a list row: owned by the row it hangs on (257 bytes). */
+/* Row buffer of a list row: owned by the row it hangs on. */
 #define LIST_MSG_NAME_LEN 256
 #define LIST_MSG_TYPE_PLAYABLE '0'
+#define LIST_MSG_NO_PLACE (-1)
 typedef struct list_msg_item_t {
     uint8_t type; /* '0' playable item, anything else a folder */
     char name[LIST_MSG_NAME_LEN];
+    /* The item's place in the list reply that built the row (0 its first
+     * item), LIST_MSG_NO_PLACE for a row no reply built: two items may
+     * share a name, never a place. */
+    int32_t place;
 } list_msg_item_t;
 
 /* Widget tree (ui_page_main_tree.cpp): builds every widget of the table on
@@ -92,6 +97,9 @@ void main_page_service_started(int32_t app_id);
  * 512-cell colour histogram of the JPEG at `path`, decoded at 1/8 size, as
  * the cell's lower bound; black on every failure. */
 lv_color_t get_dominant_color(const char *path);
+/* The same, 0 with the colour in `out`, or -1 when the file cannot be read
+ * as a JPEG (`out` untouched). */
+int art_dominant_color(const char *path, lv_color_t *out);
 
 /* Sources, their tiles and the transport (ui_page_main_sources.cpp).
  *

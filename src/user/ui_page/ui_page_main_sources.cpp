@@ -206,6 +206,7 @@ static void menu_rows_add(const char *const *names, size_t count)
         }
         item->type = 0;
         snprintf(item->name, sizeof item->name, "%s", names[i]);
+        item->place = LIST_MSG_NO_PLACE;
         add_msg_item(item, 0, 1);
     }
 }

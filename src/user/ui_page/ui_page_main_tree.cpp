@@ -558,6 +558,7 @@ static void build_page_4(void)
         }
         item->type = LIST_MSG_TYPE_PLAYABLE;
         snprintf(item->name, sizeof item->name, "%s", "信息");
+        item->place = LIST_MSG_NO_PLACE;
         list_add_item(list, item, 0, 1);
     }
 }

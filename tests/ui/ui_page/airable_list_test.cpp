@@ -10,18 +10,19 @@
 
 #include "airable_fixture.hpp"
 #include "hostile_text.hpp"
+#include "msg_builder.h"
 #include "ui/ui_assets.h"
 #include "ui/ui_data_update.h"
 
 namespace main_page_test {
 namespace {
 
-bool has(const std::string &log, const std::string &text)
+bool has(const std::string & log, const std::string & text)
 {
     return log.find(text) != std::string::npos;
 }
 
-std::string title_of(const SentFrame &f)
+std::string title_of(const SentFrame & f)
 {
     if (f.payload.size() < AIRABLE_TITLE_HDR_LEN) {
         return "<short>";
@@ -31,7 +32,7 @@ std::string title_of(const SentFrame &f)
 
 class AirableList : public AirablePageTest {
 protected:
-    lv_obj_t *list() const { return m.list_radio; }
+    lv_obj_t * list() const { return m.list_radio; }
 
     // Runs the GUI until a pull asked for a window or the list came to rest.
     void step_until_busy_or_still()
@@ -69,13 +70,18 @@ protected:
 // -- paging ------------------------------------------------------------------
 
 struct PullCase {
-    const char *name;
+    const char * name;
     bool top;
     int32_t pull;
     bool busy;
     int32_t last;
     int32_t total;
-    enum { NOTHING, DIRECTION_ONLY, REFUSED, ASKED } outcome;
+    enum {
+        NOTHING,
+        DIRECTION_ONLY,
+        REFUSED,
+        ASKED
+    } outcome;
     int32_t start;
     int32_t end;
 };
@@ -91,17 +97,16 @@ const PullCase kPulls[] = {
     {"end_one_before_the_last_item", false, 80, false, 59, 60, PullCase::ASKED, 60, 79},
     {"top_refused_below_40", true, 80, false, 39, 60, PullCase::REFUSED, 0, 0},
     {"top_at_40_asks_0_to_20", true, 80, false, 40, 60, PullCase::ASKED, 0, 20},
-    {"end_window_reaching_int32_max", false, 80, false, INT32_MAX - 20, INT32_MAX, PullCase::ASKED,
-     INT32_MAX - 19, INT32_MAX},
-    {"end_window_past_int32_max_is_refused", false, 80, false, INT32_MAX - 19, INT32_MAX, PullCase::REFUSED, 0,
-     0},
+    {"end_window_reaching_int32_max", false, 80, false, INT32_MAX - 20, INT32_MAX, PullCase::ASKED, INT32_MAX - 19,
+     INT32_MAX},
+    {"end_window_past_int32_max_is_refused", false, 80, false, INT32_MAX - 19, INT32_MAX, PullCase::REFUSED, 0, 0},
     {"top_window_from_int32_max", true, 80, false, INT32_MAX, INT32_MAX, PullCase::ASKED, INT32_MAX - 40,
      INT32_MAX - 20},
 };
 
 TEST_F(AirableList, PullsPastTheEndsFollowTheThresholdsAndRefusals)
 {
-    for (const PullCase &c : kPulls) {
+    for (const PullCase & c : kPulls) {
         SCOPED_TRACE(c.name);
         reply(items(20), 1, 60);
         ui_run_page.list_last = c.last;
@@ -117,7 +122,7 @@ TEST_F(AirableList, PullsPastTheEndsFollowTheThresholdsAndRefusals)
         const int code = c.top ? LV_EVENT_SCROLL_BEGIN : LV_EVENT_SCROLL_END;
         EXPECT_TRUE(has(log, "max_scroll [" + std::to_string(-c.pull) + "]  code [" + std::to_string(code) + "]\n"))
             << log;
-        const char *direction = c.top ? "\033[0m list  to  up \n" : "\033[0m list  to  end \n";
+        const char * direction = c.top ? "\033[0m list  to  up \n" : "\033[0m list  to  end \n";
         EXPECT_EQ(has(log, direction), c.outcome != PullCase::NOTHING) << log;
         EXPECT_EQ(has(log, "\033[0m 没有数据了 别扒拉了 \n"), c.outcome == PullCase::REFUSED) << log;
 
@@ -156,6 +161,29 @@ TEST_F(AirableList, TheEndOfTheNextWindowClearsBusyAndShowsItsCount)
     EXPECT_TRUE(has(take_log(), "\033[0m airable list_data: parsed done 40/60\n"));
     ASSERT_EQ(rows().size(), 20u);
     EXPECT_EQ(rows().front(), "Item 21");
+}
+
+// The answer to a window request is lost: the request is asked again, and
+// once it gives up, the list can be pulled again.
+TEST_F(AirableList, AnUnansweredWindowGivesUpAndTheListCanBeAskedAgain)
+{
+    reply(items(20), 1, 60);
+    pull_past_end(80);
+    ASSERT_TRUE(ui_run_page.flags.list_busy);
+    ASSERT_EQ(windows_asked().size(), 1u);
+    EXPECT_TRUE(rows().empty());
+
+    run_for(31 * 1000, AIRABLE_REQ_PERIOD_MS);
+    EXPECT_EQ(windows_asked().size(), (size_t)AIRABLE_REQ_RESENDS) << "resent while unanswered";
+    EXPECT_TRUE(has(take_log(), "airable request timeout"));
+    EXPECT_FALSE(airable_request_pending());
+    EXPECT_FALSE(ui_run_page.flags.list_busy);
+
+    pull_past_end(80);
+    EXPECT_TRUE(ui_run_page.flags.list_busy);
+    const auto asked = windows_asked();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], std::make_pair(21, 40));
 }
 
 // A finger pulls the list up past its end and lets go: the next window is
@@ -225,12 +253,12 @@ protected:
     }
 
     // Neither the log nor the frames sent show a pull.
-    void expect_no_pull(const std::string &log, const std::vector<SentFrame> &frames)
+    void expect_no_pull(const std::string & log, const std::vector<SentFrame> & frames)
     {
         EXPECT_FALSE(has(log, "list  to  end")) << log;
         EXPECT_FALSE(has(log, "list  to  up")) << log;
         EXPECT_FALSE(has(log, "没有数据了 别扒拉了")) << log;
-        for (const SentFrame &f : frames) {
+        for (const SentFrame & f : frames) {
             EXPECT_NE(f.cmd2, APP_CMD2_AIRABLE_LIST_DATA) << "no window asked";
         }
         EXPECT_FALSE(ui_run_page.flags.list_busy);
@@ -247,9 +275,9 @@ TEST_F(AirableListScrolled, PodcastAfterAScrolledRadioListShowsThePodcastMenu)
     settle();
     const std::vector<SentFrame> frames = fake_comm::take();
     expect_no_pull(take_log(), frames);
-    for (const SentFrame &f : frames) {
+    for (const SentFrame & f : frames) {
         if (f.cmd2 == APP_CMD2_AIRABLE_LIST_DATA) {
-            reply(items(20, 21), 21, 60); // the service answers what was asked
+            reply(items(20, 21), 21, 60);  // the service answers what was asked
         }
     }
     EXPECT_EQ(rows(), (std::vector<std::string>{"Play History ", "Podcast", "Favorite", "Menu Settings"}));
@@ -262,7 +290,7 @@ TEST_F(AirableListScrolled, AFolderTapFromAScrolledListIsNoPull)
     list_data(items(20, 1, '1'));
     lv_area_t box;
     lv_obj_get_coords(list(), &box);
-    lv_obj_t *folder = nullptr;
+    lv_obj_t * folder = nullptr;
     for (int i = 0; i < (int)rows().size() && folder == nullptr; i++) {
         const lv_point_t c = centre_of(row_label(i));
         if (c.y > box.y1 && c.y < box.y2) {
@@ -356,13 +384,13 @@ TEST_F(AirableList, MainReadySetsTheFirstWindowAndDataReadyKeepsIt)
 // -- row taps -------------------------------------------------------------------
 
 struct TapCase {
-    const char *name;
+    const char * name;
     char type;
-    const char *text;
-    const char *bar;           // status-bar label afterwards
+    const char * text;
+    const char * bar;  // status-bar label afterwards
     bool empties_list;
-    uint8_t request;           // cmd2 sent, 0 for none
-    const char *request_title; // for title requests
+    uint8_t request;             // cmd2 sent, 0 for none
+    const char * request_title;  // for title requests
 };
 
 constexpr uint8_t kNone = 0;
@@ -384,7 +412,7 @@ const TapCase kTaps[] = {
 TEST_F(AirableList, TapOnARowActsByItsTextThenByItsType)
 {
     show_list_page();
-    for (const TapCase &c : kTaps) {
+    for (const TapCase & c : kTaps) {
         SCOPED_TRACE(c.name);
         reply({{'0', "Aurora FM"}, {c.type, c.text, 100}, {'1', "Countries", 200}}, 1, 3);
         list_data({{'1', "Genres", 100}, {'1', "Countries", 200}});
@@ -453,6 +481,22 @@ TEST_F(AirableList, TapOnAPlayableRowMovesTheMarkerAndPlaysByTitle)
     EXPECT_EQ(sent(APP_CMD2_AIRABLE_TITLE_PLAY).size(), 1u);
 }
 
+// The service's OKAY to a play request ends it: no resend after it.
+TEST_F(AirableList, ThePlayOkayEndsThePlayRequest)
+{
+    show_list_page();
+    reply({{'0', "Aurora FM"}}, 1, 1);
+    tap(row_label(0));
+    ASSERT_EQ(sent(APP_CMD2_AIRABLE_TITLE_PLAY).size(), 1u);
+    ASSERT_TRUE(airable_request_pending());
+
+    const Bytes okay = {2, CMD_STATUS_OKAY, 0x20};
+    airable_uds_cb(APP_ID_AIRABLE, APP_ID_AIRABLE, APP_CMD2_AIRABLE_TITLE_PLAY, okay.data(), (uint16_t)okay.size());
+    EXPECT_FALSE(airable_request_pending());
+    run_for(2 * AIRABLE_REQ_PERIOD_MS, AIRABLE_REQ_PERIOD_MS);
+    EXPECT_TRUE(sent(APP_CMD2_AIRABLE_TITLE_PLAY).empty()) << "resent after its OKAY";
+}
+
 TEST_F(AirableList, TapOnTheEnterIconOfAFolderOpensIt)
 {
     show_list_page();
@@ -463,30 +507,77 @@ TEST_F(AirableList, TapOnTheEnterIconOfAFolderOpensIt)
     EXPECT_TRUE(rows().empty());
 }
 
+// Folders that share a name: the row tapped is the folder asked for, as the
+// service's list reply (decoded by the controller) built both the rows and
+// the records behind them.
+TEST_F(AirableList, TapOnAFolderAsksForThatRowsIdAmongNamesakes)
+{
+    struct Case {
+        const char * name;
+        std::vector<ListItem> items;
+        int tapped;
+        uint64_t id;
+    };
+    const Case cases[] = {
+        {"second_of_two_jazz", {{'1', "Jazz", 10}, {'1', "Jazz", 20}}, 1, 20},
+        {"first_of_two_jazz", {{'1', "Jazz", 10}, {'1', "Jazz", 20}}, 0, 10},
+        {"third_of_three_empty_names", {{'1', "", 30}, {'1', "", 40}, {'1', "", 50}}, 2, 50},
+        {"namesake_after_a_playable_row", {{'0', "Jazz", 60}, {'1', "Pop", 70}, {'1', "Pop", 80}}, 2, 80},
+    };
+    show_list_page();
+    for (const Case & c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes msg = {MSG_DIR_REQUEST, CMD_STATUS_READY, MSG_CLASS_LIST_RANGE, 0, 0};
+        uint32_t index = 1;
+        for (const ListItem & i : c.items) {
+            put_list_item(msg, (uint32_t)c.items.size(), index++, (uint8_t)i.type, i.id, i.name, "");
+        }
+        airable_uds_cb(APP_ID_AIRABLE, APP_ID_AIRABLE, APP_CMD2_AIRABLE_LIST_DATA, msg.data(), (uint16_t)msg.size());
+        ASSERT_EQ(rows().size(), c.items.size());
+        fake_comm::take();
+
+        tap(row_label(c.tapped));
+        std::vector<SentFrame> asked = sent(APP_CMD2_AIRABLE_ID_DATA);
+        ASSERT_EQ(asked.size(), 1u);
+        ASSERT_EQ(asked[0].payload.size(), (size_t)AIRABLE_ID_LEN);
+        EXPECT_EQ(app_rd_le64(asked[0].payload.data()), c.id);
+        airable_request_set_ready(nullptr);
+    }
+}
+
 // Names come from the service: every line that shows one shows it escaped,
 // and the requests carry it as it came.
 TEST_F(AirableList, NamesFromTheServiceAreLoggedEscaped)
 {
-    const std::string &name = test_support::kHostileName;
-    const std::string &shown = test_support::kHostileShown;
+    const std::string & name = test_support::kHostileName;
+    const std::string & shown = test_support::kHostileShown;
     const struct {
-        const char *what;
+        const char * what;
         char type;
         bool in_list_data;
         uint8_t request;
         std::vector<std::string> lines;
     } cases[] = {
-        {"folder by its id", '1', true, APP_CMD2_AIRABLE_ID_DATA,
+        {"folder by its id",
+         '1',
+         true,
+         APP_CMD2_AIRABLE_ID_DATA,
          {"list_msg_item clicked: " + shown + "\n", "get title :  " + shown + "\n",
           "found id by title: " + shown + " -> id=77\n"}},
-        {"folder by its title", '1', false, APP_CMD2_AIRABLE_TITLE_DATA,
+        {"folder by its title",
+         '1',
+         false,
+         APP_CMD2_AIRABLE_TITLE_DATA,
          {"list_msg_item clicked: " + shown + "\n", "get title :  " + shown + "\n",
           "id not found for title: " + shown + ", fallback title request\n"}},
-        {"playable item", '0', false, APP_CMD2_AIRABLE_TITLE_PLAY,
+        {"playable item",
+         '0',
+         false,
+         APP_CMD2_AIRABLE_TITLE_PLAY,
          {"list_msg_item clicked: " + shown + "\n", "play_title :  " + shown + "\n"}},
     };
     show_list_page();
-    for (const auto &c : cases) {
+    for (const auto & c : cases) {
         SCOPED_TRACE(c.what);
         reply({{c.type, name, 77}}, 1, 1);
         list_data(c.in_list_data ? std::vector<ListItem>{{c.type, name, 77}} : std::vector<ListItem>{});
@@ -495,7 +586,7 @@ TEST_F(AirableList, NamesFromTheServiceAreLoggedEscaped)
         tap(row_label(0));
         const std::string log = take_log();
         size_t at = 0;
-        for (const std::string &line : c.lines) {
+        for (const std::string & line : c.lines) {
             at = log.find(line, at);
             ASSERT_NE(at, std::string::npos) << line << " in:\n" << log;
         }
