@@ -2,7 +2,11 @@
 // hands them over. The texts as Spotify maps them; the art, its colour and
 // the audio format on every 22nd record with texts; the bar and times by
 // mode.
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "airable_fixture.hpp"
@@ -84,6 +88,75 @@ TEST_F(AirableNowPlaying, TheArtColourAndFormatComeWithEvery22ndRecord)
     EXPECT_EQ(label_text(m.page_2_format), "2CH|48000Hz|128Kb/s");
     show(louder);
     EXPECT_EQ(label_text(m.page_2_format), "2CH|48000Hz|320Kb/s");
+}
+
+uint32_t rgb_of(lv_color_t c)
+{
+    return lv_color_to_u32(c) & 0xFFFFFF;
+}
+
+// The art is read again only when the file changed (device, inode, size,
+// modification time): a file rewritten with the same identity keeps what
+// was read of it; a new modification time brings the new picture.
+TEST_F(AirableNowPlaying, TheArtIsReadAgainOnlyWhenTheFileChanged)
+{
+    const player_ui_info_t info = record("Live radio", "Aurora FM", "");
+    show_times(22, info);
+    ASSERT_EQ(rgb_of(m.dominant_color), 0x0000E0u);
+    struct stat before;
+    ASSERT_EQ(stat("artwork", &before), 0);
+
+    // Same size, same inode, the old modification time put back.
+    write_jpeg("green.jpg", 64, 64, [](int, int) { return Rgb{0, 255, 0}; });
+    std::filesystem::resize_file("green.jpg", (uintmax_t)before.st_size);
+    {
+        std::ifstream in("green.jpg", std::ios::binary);
+        std::fstream out("artwork", std::ios::binary | std::ios::in | std::ios::out);
+        out << in.rdbuf();
+    }
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, "artwork", times, 0), 0);
+    show_times(22, info);
+    EXPECT_EQ(rgb_of(m.dominant_color), 0x0000E0u) << "an unchanged file is not decoded again";
+    EXPECT_STREQ(art(), "./artwork");
+
+    const struct timespec later[2] = {before.st_atim, {before.st_mtim.tv_sec + 1, before.st_mtim.tv_nsec}};
+    ASSERT_EQ(utimensat(AT_FDCWD, "artwork", later, 0), 0);
+    show_times(22, info);
+    EXPECT_EQ(rgb_of(m.dominant_color), 0x00E000u);
+    EXPECT_EQ(rgb_of(lv_obj_get_style_bg_color(m.page_1, LV_PART_MAIN)), 0x00E000u);
+}
+
+// An art that cannot be read is not left as the images' source, the page
+// keeps its colour, and the file is not tried again until it changes.
+TEST_F(AirableNowPlaying, AnUnreadableArtKeepsTheColourAndIsNotTriedAgain)
+{
+    const player_ui_info_t info = record("Live radio", "Aurora FM", "");
+    show_times(22, info);
+    ASSERT_EQ(rgb_of(m.dominant_color), 0x0000E0u);
+    take_log();
+
+    std::filesystem::remove("artwork");
+    std::ofstream("artwork") << std::string(300, 'x');
+    show_times(22, info);
+    std::string log = take_log();
+    EXPECT_NE(log.find("cover art: libjpeg: "), std::string::npos) << log;
+    EXPECT_NE(log.find("cover art unreadable, not shown: ./artwork\n"), std::string::npos) << log;
+    EXPECT_EQ(art(), nullptr);
+    EXPECT_EQ(lv_image_get_src(m.page_2_artwork), nullptr);
+    EXPECT_EQ(rgb_of(lv_obj_get_style_bg_color(m.page_1, LV_PART_MAIN)), 0x0000E0u) << "not black";
+    EXPECT_EQ(label_text(m.page_2_format), "2CH|48000Hz|128Kb/s");
+
+    show_times(22, info);
+    log = take_log();
+    EXPECT_EQ(log.find("cover art"), std::string::npos) << "decoded again: " << log;
+    EXPECT_EQ(art(), nullptr);
+
+    std::filesystem::remove("artwork");
+    write_jpeg("artwork", 64, 64, [](int, int) { return Rgb{255, 0, 0}; });
+    show_times(22, info);
+    EXPECT_STREQ(art(), "./artwork");
+    EXPECT_EQ(rgb_of(m.dominant_color), 0xE00000u);
 }
 
 TEST_F(AirableNowPlaying, AMissingArtFileStillRefreshesTheFormat)
