@@ -6,16 +6,24 @@
  * Sibling order is creation order: it fixes the flex order and the drawing
  * order (a later sibling lies above an earlier one).
  */
+#include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "ui/ui_assets.h"
 #include "ui/ui_colors.h"
 #include "ui/ui_data_update.h"
+#include "ui/ui_log.h"
 #include "ui/ui_obj_util.h"
 #include "user/ui_page/ui_page_main_private.h"
 
 #define BACKGROUND_IMAGE "./background_image_8.png"
+/* A background larger than this on either side is not shown: the screen is
+ * 640 x 480, and the library would decode all of it at every redraw. */
+#define BACKGROUND_MAX_SIDE 2048
 
 #define OPA_PRESSED_BUTTON 100
 
@@ -693,6 +701,62 @@ static void register_callbacks(void)
     lv_obj_add_event_cb(m->panel_volume, panel_volume_click_cb, LV_EVENT_ALL, NULL);
 }
 
+/* -- background picture ------------------------------------------------- */
+
+#define PNG_IHDR_END 24 /* signature, IHDR length and type, width, height */
+#define PNG_OFF_WIDTH 16
+#define PNG_OFF_HEIGHT 20
+#define PNG_TRAILER_LEN 12 /* IEND: length, type and CRC */
+
+static const uint8_t png_signature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+static const uint8_t png_trailer[PNG_TRAILER_LEN] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+
+static uint32_t be32_at(const uint8_t *p)
+{
+    return (uint32_t)p[0] << 24 | (uint32_t)p[1] << 16 | (uint32_t)p[2] << 8 | p[3];
+}
+
+/* True when the PNG at `fd` is whole (it ends with its IEND chunk) and of a
+ * size worth drawing. */
+static bool png_whole_and_small(int fd)
+{
+    uint8_t head[PNG_IHDR_END];
+    uint8_t tail[PNG_TRAILER_LEN];
+    if (pread(fd, head, sizeof head, 0) != (ssize_t)sizeof head || memcmp(head, png_signature, sizeof png_signature)) {
+        return false;
+    }
+    const uint32_t w = be32_at(head + PNG_OFF_WIDTH);
+    const uint32_t h = be32_at(head + PNG_OFF_HEIGHT);
+    const off_t end = lseek(fd, 0, SEEK_END);
+    return w > 0 && h > 0 && w <= BACKGROUND_MAX_SIDE && h <= BACKGROUND_MAX_SIDE && end >= PNG_IHDR_END &&
+           pread(fd, tail, sizeof tail, end - PNG_TRAILER_LEN) == (ssize_t)sizeof tail &&
+           memcmp(tail, png_trailer, sizeof tail) == 0;
+}
+
+/* The picture the library can draw: a regular file, a whole PNG, not too
+ * large. A source that fails to decode would be decoded again at every
+ * redraw of the home page, so one that is not usable is not set at all. */
+static bool background_usable(const char *path)
+{
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat st;
+    const bool usable = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && png_whole_and_small(fd);
+    close(fd);
+    return usable;
+}
+
+static void background_set(void)
+{
+    if (!background_usable(BACKGROUND_IMAGE)) {
+        UI_LOG("background picture unusable, not shown: %s\n", BACKGROUND_IMAGE);
+        return;
+    }
+    lv_obj_set_style_bg_image_src(lv_ui_page_main.page_0, BACKGROUND_IMAGE, 0);
+}
+
 void main_page_build(void)
 {
     build_root();
@@ -705,7 +769,7 @@ void main_page_build(void)
     build_status_bar();
     build_volume_panel();
 
-    lv_obj_set_style_bg_image_src(lv_ui_page_main.page_0, BACKGROUND_IMAGE, 0);
+    background_set();
     register_callbacks();
     lv_ui_page_main.cur_page = 0;
 }

@@ -156,6 +156,24 @@ TEST_F(ArtColour, UnusableFilesGiveBlack)
     }
 }
 
+// A progressive file keeps all its coefficients while it is decoded: one of
+// a size a cover has gives its colour; one of 4096 x 4096 would need more
+// than the decoder's bound and is refused, saying why in the log, while the
+// colour of the art before it stays the page's.
+TEST_F(ArtColour, ProgressivePicturesAreDecodedWithinABound)
+{
+    write_jpeg(path("small.jpg"), 512, 512, [](int, int) { return kGreen; }, true);
+    EXPECT_EQ(decode(path("small.jpg")), (Rgb{0, 224, 0}));
+
+    write_jpeg(path("huge.jpg"), 4096, 4096, [](int, int) { return kGreen; }, true);
+    std::string messages;
+    EXPECT_EQ(decode(path("huge.jpg"), &messages), kBlack);
+    EXPECT_NE(messages, "");
+    lv_color_t kept = lv_color_make(1, 2, 3);
+    EXPECT_EQ(art_dominant_color(path("huge.jpg").c_str(), &kept), -1);
+    EXPECT_EQ(colour_of(kept), (Rgb{1, 2, 3}));
+}
+
 // A file a service is still writing: what was written decodes, the library
 // fills the rest in grey and says so; nothing else happens.
 TEST_F(ArtColour, TruncatedPictureGivesTheColourOfWhatWasWritten)

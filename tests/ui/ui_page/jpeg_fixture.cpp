@@ -16,7 +16,7 @@ namespace {
 constexpr int kQuality = 100;
 
 void compress(const std::string &path, int w, int h, int components, J_COLOR_SPACE space,
-              const std::function<void(int y, std::vector<uint8_t> &row)> &fill)
+              const std::function<void(int y, std::vector<uint8_t> &row)> &fill, bool progressive = false)
 {
     FILE *f = std::fopen(path.c_str(), "wb");
     ASSERT_NE(f, nullptr) << path;
@@ -31,6 +31,9 @@ void compress(const std::string &path, int w, int h, int components, J_COLOR_SPA
     cinfo.in_color_space = space;
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, kQuality, TRUE);
+    if (progressive) {
+        jpeg_simple_progression(&cinfo);
+    }
     jpeg_start_compress(&cinfo, TRUE);
     std::vector<uint8_t> row((size_t)w * components);
     for (int y = 0; y < h; y++) {
@@ -45,16 +48,19 @@ void compress(const std::string &path, int w, int h, int components, J_COLOR_SPA
 
 }  // namespace
 
-void write_jpeg(const std::string &path, int w, int h, const std::function<Rgb(int x, int y)> &pixel)
+void write_jpeg(const std::string &path, int w, int h, const std::function<Rgb(int x, int y)> &pixel, bool progressive)
 {
-    compress(path, w, h, 3, JCS_RGB, [&](int y, std::vector<uint8_t> &row) {
-        for (int x = 0; x < w; x++) {
-            const Rgb c = pixel(x, y);
-            row[(size_t)x * 3] = c.r;
-            row[(size_t)x * 3 + 1] = c.g;
-            row[(size_t)x * 3 + 2] = c.b;
-        }
-    });
+    compress(
+        path, w, h, 3, JCS_RGB,
+        [&](int y, std::vector<uint8_t> &row) {
+            for (int x = 0; x < w; x++) {
+                const Rgb c = pixel(x, y);
+                row[(size_t)x * 3] = c.r;
+                row[(size_t)x * 3 + 1] = c.g;
+                row[(size_t)x * 3 + 2] = c.b;
+            }
+        },
+        progressive);
 }
 
 void write_cmyk_jpeg(const std::string &path, int w, int h)

@@ -19,8 +19,10 @@ inline void PrintTo(Rgb c, std::ostream *os)
 }
 
 // Writes a `w` x `h` JPEG of the colours `pixel(x, y)` gives, at the best
-// quality (solid areas keep their colour). Fails the test on error.
-void write_jpeg(const std::string &path, int w, int h, const std::function<Rgb(int x, int y)> &pixel);
+// quality (solid areas keep their colour), progressive on request. Fails
+// the test on error.
+void write_jpeg(const std::string &path, int w, int h, const std::function<Rgb(int x, int y)> &pixel,
+                bool progressive = false);
 // The same picture stored as CMYK, which the colour decode cannot deliver as RGB.
 void write_cmyk_jpeg(const std::string &path, int w, int h);
 

@@ -260,6 +260,24 @@ TEST_P(MainPageBackground, RootColourShowsOnlyWithoutAUsablePicture)
     const uint8_t *px = render().px(bare.x, bare.y);
     const uint32_t shown = (uint32_t)px[2] << 16 | (uint32_t)px[1] << 8 | px[0];
     EXPECT_EQ(shown == root_colour, GetParam().root_shows) << std::hex << shown;
+    // A picture that cannot be drawn is not left as the source: it would be
+    // decoded again at every redraw.
+    EXPECT_EQ(lv_obj_get_style_bg_image_src(m.page_0, LV_PART_MAIN) == nullptr, GetParam().root_shows);
+}
+
+// The background as it ships, cut to `bytes`, or with its header patched.
+void background_cut_to(uintmax_t bytes)
+{
+    fs::resize_file("background_image_8.png", bytes);
+}
+
+void background_declaring(uint32_t side)
+{
+    std::fstream png("background_image_8.png", std::ios::binary | std::ios::in | std::ios::out);
+    const char be[8] = {(char)(side >> 24), (char)(side >> 16), (char)(side >> 8), (char)side,
+                        (char)(side >> 24), (char)(side >> 16), (char)(side >> 8), (char)side};
+    png.seekp(16);
+    png.write(be, sizeof be);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -268,7 +286,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Picture{"missing", [] { fs::remove("background_image_8.png"); }, true},
                       Picture{"not_a_png",
                               [] { std::ofstream("background_image_8.png", std::ios::trunc) << "not a picture"; },
-                              true}),
+                              true},
+                      Picture{"cut_in_half",
+                              [] { background_cut_to(fs::file_size("background_image_8.png") / 2); }, true},
+                      Picture{"declaring_4096_square", [] { background_declaring(4096); }, true}),
     [](const ::testing::TestParamInfo<Picture> &info) { return std::string(info.param.name); });
 
 }  // namespace
