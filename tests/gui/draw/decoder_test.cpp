@@ -7,7 +7,9 @@
 #include "picture_files.hpp"
 #include "temp_dir.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -144,6 +146,41 @@ TEST_F(Decoder, SamePathIsReadAgainAfterTheFileChanged)
     EXPECT_EQ(second->w, 8);
     EXPECT_TRUE(near(rgb_at(*second, 3, 3), 0x0000FF, 8));
     EXPECT_EQ(rgb_at(*first, 0, 0), 0xFF0000u);  // the earlier result stays valid
+}
+
+// A file that failed is not read again while it stays the same file
+// (device, inode, size, modification time): a damaged or oversized picture
+// would otherwise be decoded at every frame. Once it changes it is read.
+TEST_F(Decoder, AFailedFileIsNotReadAgainUntilItChanges)
+{
+    ASSERT_TRUE(test_support::write_png(path("good.png"), two_colour(32, 32, 0x123456, 0x654321)));
+    std::vector<uint8_t> good = read_bytes(path("good.png"));
+    good.resize(good.size() + 16, 0);  // bytes after the end chunk are ignored
+    std::vector<uint8_t> damaged(good.begin(), good.begin() + 40);
+    damaged.resize(good.size(), 0);
+
+    const std::string p = path("cover.png");
+    write_bytes(p, damaged);
+    struct stat before;
+    ASSERT_EQ(stat(p.c_str(), &before), 0);
+    EXPECT_FALSE(decode(p.c_str()));
+
+    // Made good in place, its modification time put back: still the file that failed.
+    {
+        std::fstream out(p, std::ios::binary | std::ios::in | std::ios::out);
+        out.write(reinterpret_cast<const char *>(good.data()), static_cast<std::streamsize>(good.size()));
+    }
+    const struct timespec same[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, p.c_str(), same, 0), 0);
+    EXPECT_FALSE(decode(p.c_str())) << "read again although unchanged";
+    lv_image_header_t h;
+    EXPECT_FALSE(gui::image::info(p.c_str(), &h));
+
+    const struct timespec later[2] = {before.st_atim, {before.st_mtim.tv_sec + 1, before.st_mtim.tv_nsec}};
+    ASSERT_EQ(utimensat(AT_FDCWD, p.c_str(), later, 0), 0);
+    auto img = decode(p.c_str());
+    ASSERT_TRUE(img);
+    EXPECT_EQ(rgb_at(*img, 0, 0), 0x123456u);
 }
 
 TEST_F(Decoder, PathsGoThroughTheStdioDrive)
