@@ -17,6 +17,8 @@
 
 #define AIRABLE_TAG "\033[1;33m[Controller Airable][%s:%d]\033[0m "
 #define AIRABLE_LOG(fmt, ...) printf(AIRABLE_TAG fmt, __func__, __LINE__, ##__VA_ARGS__)
+/* The same, under the name of the function `func` the line speaks for. */
+#define AIRABLE_LOG_FROM(func, fmt, ...) printf(AIRABLE_TAG fmt, func, __LINE__, ##__VA_ARGS__)
 
 /* Sends one message to the Airable service: comm_mgr_send(5, 5, cmd2, ...). */
 int airable_send_msg(uint8_t cmd2, const uint8_t *msg, size_t len);

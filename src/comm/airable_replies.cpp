@@ -174,99 +174,93 @@ static void handle_set_mode_reply(const uint8_t *msg, uint16_t)
     }
 }
 
-static void handle_main_page_reply(const uint8_t *msg, uint16_t)
-{
-    uint8_t status = msg[MSG_HDR_STATUS];
-    if (status == CMD_STATUS_READY) {
-        AIRABLE_LOG("main_page status: Ready\n");
-        airable_raise_event(AIRABLE_UI_MAIN_READY, NULL);
-    } else if (status == CMD_STATUS_WAITING) {
-        AIRABLE_LOG("main_page status: Waiting\n");
-        airable_raise_event(AIRABLE_UI_MAIN_WAITING, NULL);
-    } else {
-        AIRABLE_LOG("main_page status: 0x%02X\n", status);
-    }
-}
+/* The status replies to the browse and play requests: what each status
+ * logs after "<name> status: " and the UI event it raises; any other status
+ * is logged by its number and, for the ID requests, ends the pending
+ * request. Each reply's lines carry the name of its handler. */
+#define STATUS_ROWS 3
 
-static void handle_title_play_reply(const uint8_t *msg, uint16_t)
-{
-    uint8_t status = msg[MSG_HDR_STATUS];
-    if (status == CMD_STATUS_OKAY) {
-        AIRABLE_LOG("title_play status: OKAY\n");
-        airable_raise_event(AIRABLE_UI_PLAY_OK, NULL);
-    } else if (status == CMD_STATUS_WAITING) {
-        AIRABLE_LOG("title_play status: Waiting\n");
-        airable_raise_event(AIRABLE_UI_WAITING, NULL);
-    } else {
-        AIRABLE_LOG("title_play status: 0x%02X\n", status);
-    }
-}
+typedef struct {
+    uint8_t status;
+    const char *text; /* NULL ends the rows */
+    int event;
+} status_row_t;
 
-static void handle_title_data_reply(const uint8_t *msg, uint16_t)
-{
-    uint8_t status = msg[MSG_HDR_STATUS];
-    if (status == CMD_STATUS_READY) {
-        AIRABLE_LOG("title_data status: Ready\n");
-        airable_raise_event(AIRABLE_UI_DATA_READY, NULL);
-    } else if (status == CMD_STATUS_WAITING) {
-        AIRABLE_LOG("title_data status: Waiting\n");
-        airable_raise_event(AIRABLE_UI_WAITING, NULL);
-    } else {
-        AIRABLE_LOG("title_data status: 0x%02X\n", status);
-    }
-}
+typedef struct {
+    const char *func;
+    const char *name;
+    status_row_t rows[STATUS_ROWS];
+    bool error_ends_request;
+} status_reply_t;
 
-static void handle_id_data_reply(const uint8_t *msg, uint16_t)
+static const status_reply_t main_page_reply = {
+    "handle_main_page_reply",
+    "main_page",
+    {{CMD_STATUS_READY, "Ready", AIRABLE_UI_MAIN_READY}, {CMD_STATUS_WAITING, "Waiting", AIRABLE_UI_MAIN_WAITING}},
+    false};
+static const status_reply_t title_play_reply = {
+    "handle_title_play_reply",
+    "title_play",
+    {{CMD_STATUS_OKAY, "OKAY", AIRABLE_UI_PLAY_OK}, {CMD_STATUS_WAITING, "Waiting", AIRABLE_UI_WAITING}},
+    false};
+static const status_reply_t title_data_reply = {
+    "handle_title_data_reply",
+    "title_data",
+    {{CMD_STATUS_READY, "Ready", AIRABLE_UI_DATA_READY}, {CMD_STATUS_WAITING, "Waiting", AIRABLE_UI_WAITING}},
+    false};
+static const status_reply_t id_data_reply = {"handle_id_data_reply",
+                                             "id_data",
+                                             {{CMD_STATUS_READY, "Ready -> fetch list", AIRABLE_UI_DATA_READY},
+                                              {CMD_STATUS_WAITING, "Waiting", AIRABLE_UI_WAITING}},
+                                             true};
+static const status_reply_t id_play_reply = {"handle_id_play_reply",
+                                             "id_play",
+                                             {{CMD_STATUS_READY, "OKAY/Ready", AIRABLE_UI_PLAY_OK},
+                                              {CMD_STATUS_OKAY, "OKAY/Ready", AIRABLE_UI_PLAY_OK},
+                                              {CMD_STATUS_WAITING, "Waiting", AIRABLE_UI_WAITING}},
+                                             true};
+
+static void handle_status_reply(const status_reply_t *reply, const uint8_t *msg)
 {
-    uint8_t status = msg[MSG_HDR_STATUS];
-    if (status == CMD_STATUS_READY) {
-        AIRABLE_LOG("id_data status: Ready -> fetch list\n");
-        airable_raise_event(AIRABLE_UI_DATA_READY, NULL);
-    } else if (status == CMD_STATUS_WAITING) {
-        AIRABLE_LOG("id_data status: Waiting\n");
-        airable_raise_event(AIRABLE_UI_WAITING, NULL);
-    } else {
-        AIRABLE_LOG("id_data status: 0x%02X, stop retry\n", status);
+    const uint8_t status = msg[MSG_HDR_STATUS];
+    for (const status_row_t *row = reply->rows; row < reply->rows + STATUS_ROWS && row->text; row++) {
+        if (row->status == status) {
+            AIRABLE_LOG_FROM(reply->func, "%s status: %s\n", reply->name, row->text);
+            airable_raise_event(row->event, NULL);
+            return;
+        }
+    }
+    if (reply->error_ends_request) {
+        AIRABLE_LOG_FROM(reply->func, "%s status: 0x%02X, stop retry\n", reply->name, status);
         airable_end_pending_request();
-    }
-}
-
-static void handle_id_play_reply(const uint8_t *msg, uint16_t)
-{
-    uint8_t status = msg[MSG_HDR_STATUS];
-    if (status == CMD_STATUS_READY || status == CMD_STATUS_OKAY) {
-        AIRABLE_LOG("id_play status: OKAY/Ready\n");
-        airable_raise_event(AIRABLE_UI_PLAY_OK, NULL);
-    } else if (status == CMD_STATUS_WAITING) {
-        AIRABLE_LOG("id_play status: Waiting\n");
-        airable_raise_event(AIRABLE_UI_WAITING, NULL);
     } else {
-        AIRABLE_LOG("id_play status: 0x%02X, stop retry\n", status);
-        airable_end_pending_request();
+        AIRABLE_LOG_FROM(reply->func, "%s status: 0x%02X\n", reply->name, status);
     }
 }
 
 /* One row per message of the service: its cmd2, the shortest message its
- * handler takes, and the handler. A shorter message, or a cmd2 that is not
- * in the table, is dropped without a word. */
+ * handler takes, and either the handler or the status reply it is. A
+ * shorter message, or a cmd2 that is not in the table, is dropped without a
+ * word. */
 typedef struct {
     uint8_t cmd2;
     uint16_t min_len;
     void (*handle)(const uint8_t *msg, uint16_t len);
+    const status_reply_t *status;
 } reply_route_t;
 
 static const reply_route_t reply_routes[] = {
-    {APP_CMD2_AIRABLE_INIT, MSG_HDR_LEN, handle_init_reply},
-    {APP_CMD2_AIRABLE_SET_MODE, MSG_HDR_LEN, handle_set_mode_reply},
-    {APP_CMD2_AIRABLE_MAIN_PAGE, MSG_HDR_LEN, handle_main_page_reply},
-    {PLAYER_MSG, PLAYER_MSG_LEN, handle_player_msg},
-    {APP_CMD2_AIRABLE_TITLE_PLAY, MSG_HDR_LEN, handle_title_play_reply},
-    {APP_CMD2_AIRABLE_TITLE_DATA, MSG_HDR_LEN, handle_title_data_reply},
-    {APP_CMD2_AIRABLE_ID_DATA, MSG_HDR_LEN, handle_id_data_reply},
-    {APP_CMD2_AIRABLE_ID_DATA_ALT, MSG_HDR_LEN, handle_id_data_reply},
-    {APP_CMD2_AIRABLE_ID_PLAY, MSG_HDR_LEN, handle_id_play_reply},
-    {APP_CMD2_AIRABLE_MENU_INFO, AIRABLE_MENU_HDR_LEN, handle_menu_info},
-    {APP_CMD2_AIRABLE_LIST_DATA, AIRABLE_LIST_FIRST_ITEM, handle_list_data},
+    {APP_CMD2_AIRABLE_INIT, MSG_HDR_LEN, handle_init_reply, NULL},
+    {APP_CMD2_AIRABLE_SET_MODE, MSG_HDR_LEN, handle_set_mode_reply, NULL},
+    {APP_CMD2_AIRABLE_MAIN_PAGE, MSG_HDR_LEN, NULL, &main_page_reply},
+    {PLAYER_MSG, PLAYER_MSG_LEN, handle_player_msg, NULL},
+    {APP_CMD2_AIRABLE_TITLE_PLAY, MSG_HDR_LEN, NULL, &title_play_reply},
+    {APP_CMD2_AIRABLE_TITLE_DATA, MSG_HDR_LEN, NULL, &title_data_reply},
+    {APP_CMD2_AIRABLE_ID_DATA, MSG_HDR_LEN, NULL, &id_data_reply},
+    {APP_CMD2_AIRABLE_ID_DATA_ALT, MSG_HDR_LEN, NULL, &id_data_reply},
+    {APP_CMD2_AIRABLE_ID_PLAY, MSG_HDR_LEN, NULL, &id_play_reply},
+    {APP_CMD2_AIRABLE_MENU_INFO, AIRABLE_MENU_HDR_LEN, handle_menu_info, NULL},
+    {APP_CMD2_AIRABLE_LIST_DATA, AIRABLE_LIST_FIRST_ITEM, handle_list_data, NULL},
 };
 
 void airable_data_register_ui_cb(airable_ui_cb_t cb)
@@ -290,7 +284,12 @@ void airable_uds_cb(uint8_t app_id, uint8_t cmd1, uint8_t cmd2, const uint8_t *p
     for (const reply_route_t *route = reply_routes; route < reply_routes + sizeof reply_routes / sizeof reply_routes[0];
          route++) {
         if (route->cmd2 == cmd2) {
-            if (len >= route->min_len) {
+            if (len < route->min_len) {
+                return;
+            }
+            if (route->status) {
+                handle_status_reply(route->status, payload);
+            } else {
                 route->handle(payload, len);
             }
             return;
