@@ -62,8 +62,9 @@ typedef struct {
 extern airable_exchange_t g_ex;
 extern airable_request_t g_main_state;
 
-/* Sends INIT from g_ex (the start and the INIT watchdog). */
-int init_send_locked(void);
+/* Sends INIT from g_ex (the start and the INIT watchdog); takes no lock:
+ * the INIT fields do not change while a handshake runs. */
+int init_send(void);
 
 /* Re-send functions of the pending request: each rebuilds its message
  * from g_ex. */

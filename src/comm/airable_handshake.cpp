@@ -42,31 +42,38 @@ static int send_set_mode(uint8_t mode)
 
 typedef enum { WD_IDLE, WD_SUCCESS, WD_WAIT, WD_RESEND, WD_GIVE_UP } wd_action_t;
 
+/* One handshake's watchdog: its words, what its lines say and how it sends
+ * its message again (logging the resend). Its lines carry the name of its
+ * thread function. */
 typedef struct {
+    int id; /* AIRABLE_WATCHDOG_INIT or AIRABLE_WATCHDOG_MODE */
+    const char *func;
+    const char *name;
     std::atomic<int32_t> *in_progress;
     std::atomic<int32_t> *okay;
     std::atomic<int32_t> *retry;
-} handshake_t;
+    void (*resend)(const char *func, int32_t left);
+} watchdog_t;
 
 /* One watchdog poll: the state change, made under the handshake lock.
  * `left` receives the resends left after a resend. */
-static wd_action_t watchdog_poll(const handshake_t *hs, int *elapsed, int32_t *left)
+static wd_action_t watchdog_poll(const watchdog_t *wd, int *elapsed, int32_t *left)
 {
     pthread_mutex_lock(&g_hs_lock);
     wd_action_t action = WD_WAIT;
-    if (hs->in_progress->load() == 0) {
+    if (wd->in_progress->load() == 0) {
         action = WD_IDLE;
-    } else if (hs->okay->load() == 1) {
-        hs->in_progress->store(0);
+    } else if (wd->okay->load() == 1) {
+        wd->in_progress->store(0);
         action = WD_SUCCESS;
     } else if ((*elapsed += AIRABLE_HS_POLL_MS) >= AIRABLE_HS_RESEND_MS) {
         *elapsed = 0;
-        int32_t before = hs->retry->fetch_sub(1);
+        int32_t before = wd->retry->fetch_sub(1);
         if (before > 0) {
             *left = before - 1;
             action = WD_RESEND;
         } else {
-            hs->in_progress->store(0);
+            wd->in_progress->store(0);
             action = WD_GIVE_UP;
         }
     }
@@ -74,52 +81,46 @@ static wd_action_t watchdog_poll(const handshake_t *hs, int *elapsed, int32_t *l
     return action;
 }
 
-static void *init_retry_thread(void *arg)
+static void init_resend(const char *func, int32_t left)
 {
-    (void)arg;
-    const handshake_t hs = {&g_ex.init_in_progress, &g_ex.init_okay, &g_ex.init_retry};
-    int elapsed = 0;
-    for (;;) {
-        watchdog_sleep(AIRABLE_WATCHDOG_INIT, AIRABLE_HS_POLL_MS);
-        int32_t left = 0;
-        switch (watchdog_poll(&hs, &elapsed, &left)) {
-        case WD_SUCCESS:
-            AIRABLE_LOG("init success: backend replied CMD_STATUS_OKAY\n");
-            break;
-        case WD_RESEND:
-            AIRABLE_LOG("init no ack, resend (%d left)\n", left);
-            init_send_locked();
-            break;
-        case WD_GIVE_UP:
-            AIRABLE_LOG("init failed: no OKAY after retries\n");
-            break;
-        default:
-            break;
-        }
-    }
-    return NULL;
+    AIRABLE_LOG_FROM(func, "init no ack, resend (%d left)\n", left);
+    init_send();
 }
 
-static void *mode_retry_thread(void *arg)
+static void mode_resend(const char *func, int32_t left)
 {
-    (void)arg;
-    const handshake_t hs = {&g_ex.mode_in_progress, &g_ex.mode_okay, &g_ex.mode_retry};
+    uint8_t mode = g_ex.mode.load();
+    AIRABLE_LOG_FROM(func, "set_mode no ack, resend mode=%u (%d left)\n", mode, left);
+    send_set_mode(mode);
+}
+
+static const watchdog_t init_watchdog = {
+    AIRABLE_WATCHDOG_INIT, "init_retry_thread", "init",      &g_ex.init_in_progress,
+    &g_ex.init_okay,       &g_ex.init_retry,    init_resend,
+};
+static const watchdog_t mode_watchdog = {
+    AIRABLE_WATCHDOG_MODE, "mode_retry_thread", "set_mode",  &g_ex.mode_in_progress,
+    &g_ex.mode_okay,       &g_ex.mode_retry,    mode_resend,
+};
+
+/* A handshake's watchdog thread: polls every AIRABLE_HS_POLL_MS for the
+ * rest of the process. */
+static void *watchdog_thread(void *arg)
+{
+    const watchdog_t *wd = (const watchdog_t *)arg;
     int elapsed = 0;
     for (;;) {
-        watchdog_sleep(AIRABLE_WATCHDOG_MODE, AIRABLE_HS_POLL_MS);
+        watchdog_sleep(wd->id, AIRABLE_HS_POLL_MS);
         int32_t left = 0;
-        switch (watchdog_poll(&hs, &elapsed, &left)) {
+        switch (watchdog_poll(wd, &elapsed, &left)) {
         case WD_SUCCESS:
-            AIRABLE_LOG("set_mode success: backend replied CMD_STATUS_OKAY\n");
+            AIRABLE_LOG_FROM(wd->func, "%s success: backend replied CMD_STATUS_OKAY\n", wd->name);
             break;
-        case WD_RESEND: {
-            uint8_t mode = g_ex.mode.load();
-            AIRABLE_LOG("set_mode no ack, resend mode=%u (%d left)\n", mode, left);
-            send_set_mode(mode);
+        case WD_RESEND:
+            wd->resend(wd->func, left);
             break;
-        }
         case WD_GIVE_UP:
-            AIRABLE_LOG("set_mode failed: no OKAY after retries\n");
+            AIRABLE_LOG_FROM(wd->func, "%s failed: no OKAY after retries\n", wd->name);
             break;
         default:
             break;
@@ -130,12 +131,12 @@ static void *mode_retry_thread(void *arg)
 
 /* Creates a watchdog thread once per process. A failed creation is logged
  * and tried again at the next start of that handshake. */
-static void start_retry_thread(bool *started, pthread_t *tid, void *(*fn)(void *), const char *name)
+static void start_retry_thread(bool *started, pthread_t *tid, const watchdog_t *wd)
 {
     pthread_mutex_lock(&g_hs_lock);
     int rc = 0;
     if (!*started) {
-        rc = pthread_create(tid, NULL, fn, NULL);
+        rc = pthread_create(tid, NULL, watchdog_thread, (void *)wd);
         if (rc == 0) {
             pthread_detach(*tid);
             *started = true;
@@ -143,7 +144,7 @@ static void start_retry_thread(bool *started, pthread_t *tid, void *(*fn)(void *
     }
     pthread_mutex_unlock(&g_hs_lock);
     if (rc != 0) {
-        AIRABLE_LOG("%s watchdog thread create failed: %s\n", name, strerror(rc));
+        AIRABLE_LOG("%s watchdog thread create failed: %s\n", wd->name, strerror(rc));
     }
 }
 
@@ -167,7 +168,7 @@ void airable_set_watchdog_sleep(airable_sleep_fn_t fn)
     g_sleep_fn.store(fn);
 }
 
-int init_send_locked(void)
+int init_send(void)
 {
     uint8_t msg[INIT_MAX_LEN];
     int len = airable_build_init(msg, sizeof(msg), g_ex.udid, g_ex.secret, g_ex.url);
@@ -199,9 +200,9 @@ int airable_init_data(const char *url, const char *udid, const char *secret)
     }
     AIRABLE_LOG("lens: udid=%d secret=%d url=%d\n", (int)strlen(g_ex.udid), (int)strlen(g_ex.secret),
                 (int)strlen(g_ex.url));
-    int ret = init_send_locked();
+    int ret = init_send();
     AIRABLE_LOG("send APP_CMD2_AIRABLE_INIT ret=%d, waiting OKAY...\n", ret);
-    start_retry_thread(&g_init_thread_started, &g_init_tid, init_retry_thread, "init");
+    start_retry_thread(&g_init_thread_started, &g_init_tid, &init_watchdog);
     return ret;
 }
 
@@ -217,7 +218,7 @@ int airable_set_mode_async(int mode)
     pthread_mutex_unlock(&g_hs_lock);
     int ret = send_set_mode((uint8_t)mode);
     AIRABLE_LOG("send SET_MODE mode=%u ret=%d, waiting OKAY...\n", (unsigned)(uint8_t)mode, ret);
-    start_retry_thread(&g_mode_thread_started, &g_mode_tid, mode_retry_thread, "set_mode");
+    start_retry_thread(&g_mode_thread_started, &g_mode_tid, &mode_watchdog);
     return ret;
 }
 
