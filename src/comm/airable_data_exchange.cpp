@@ -4,7 +4,6 @@
  */
 #include "airable_data_exchange_internal.h"
 
-#include "airable_data_exchange_private.h"
 #include "comm_mgr_lvgl.h"
 
 airable_exchange_t g_ex;

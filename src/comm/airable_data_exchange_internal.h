@@ -1,6 +1,13 @@
 /*
- * The Airable controller's state, shared by its sources and reached by its
- * tests; not for other modules. The handshake words are atomic: the two
+ * What the sources of the Airable controller share and its tests reach; not
+ * for other modules:
+ *
+ *   airable_data_exchange.cpp  the state records, the send path
+ *   airable_handshake.cpp      INIT and SET_MODE with their watchdog threads
+ *   airable_requests.cpp       browse and play requests, the request timer
+ *   airable_replies.cpp        registration, the reply dispatch, the decoders
+ *
+ * The controller's state: the handshake words are atomic, as the two
  * watchdog threads read and change them beside the GUI thread, under the
  * handshake lock. The INIT strings are written only while no INIT handshake
  * runs and read by its watchdog only while one does. Everything else is the
@@ -11,6 +18,7 @@
 
 #include <stddef.h>
 #include <stdint.h>
+#include <stdio.h>
 
 #include <atomic>
 
@@ -58,6 +66,22 @@ typedef struct {
     int32_t idle_ticks;
     lv_timer_t *timer;
 } airable_request_t;
+
+#define AIRABLE_TAG "\033[1;33m[Controller Airable][%s:%d]\033[0m "
+#define AIRABLE_LOG(fmt, ...) printf(AIRABLE_TAG fmt, __func__, __LINE__, ##__VA_ARGS__)
+/* The same, under the name of the function `func` the line speaks for. */
+#define AIRABLE_LOG_FROM(func, fmt, ...) printf(AIRABLE_TAG fmt, func, __LINE__, ##__VA_ARGS__)
+
+/* Sends one message to the Airable service: comm_mgr_send(5, 5, cmd2, ...). */
+int airable_send_msg(uint8_t cmd2, const uint8_t *msg, size_t len);
+
+/* Deletes the request timer of the pending request, if there is one. */
+void airable_end_pending_request(void);
+/* Ends the pending request when it is the list window's (its answer came). */
+void airable_end_window_request(void);
+
+/* Calls the registered UI callback, if there is one. */
+void airable_raise_event(int event, void *data);
 
 extern airable_exchange_t g_ex;
 extern airable_request_t g_main_state;

@@ -9,7 +9,6 @@
 #include <string.h>
 
 #include "airable_data_exchange_internal.h"
-#include "airable_data_exchange_private.h"
 #include "fw_common.h"
 #include "ui/ui_run_state.h"
 

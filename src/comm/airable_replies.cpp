@@ -9,7 +9,6 @@
 #include <string.h>
 
 #include "airable_data_exchange_internal.h"
-#include "airable_data_exchange_private.h"
 #include "comm_mgr_lvgl.h"
 #include "fw_common.h"
 #include "ui/list_data_ui.h"
