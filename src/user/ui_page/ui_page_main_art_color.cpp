@@ -4,10 +4,12 @@
  * green and blue); the most populated cell wins, the lowest index on a tie.
  *
  * The file comes from a service and is read as hostile: too short, damaged,
- * cut off while being written, of another format or absurdly large, it gives
- * black or whatever its readable part holds, never a crash or a leak. libjpeg
- * reports fatal errors by a long jump back into get_dominant_color, so the
- * decode keeps no C++ objects and frees its row buffer on that path too.
+ * cut off while being written, of another format or absurdly large, it is
+ * refused or gives whatever its readable part holds, never a crash or a leak;
+ * a progressive file, whose coefficients the decoder keeps whole, is refused
+ * past ART_MAX_DECODER_BYTES. libjpeg reports fatal errors by a long jump
+ * back into art_histogram, so the decode keeps no C++ objects and frees its
+ * row buffer on that path too; its messages go into our log.
  */
 #include <fcntl.h>
 #include <setjmp.h>
