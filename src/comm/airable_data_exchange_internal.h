@@ -86,9 +86,9 @@ void airable_raise_event(int event, void *data);
 extern airable_exchange_t g_ex;
 extern airable_request_t g_main_state;
 
-/* Sends INIT from g_ex (the start and the INIT watchdog); takes no lock:
- * the INIT fields do not change while a handshake runs. */
-int init_send(void);
+/* Sends INIT from g_ex (the start and the INIT watchdog). Despite its name
+ * it takes no lock: the INIT fields do not change while a handshake runs. */
+int init_send_locked(void);
 
 /* Re-send functions of the pending request: each rebuilds its message
  * from g_ex. */

@@ -83,7 +83,7 @@ static wd_action_t watchdog_poll(const watchdog_t *wd, int *elapsed, int32_t *le
 static void init_resend(const char *func, int32_t left)
 {
     AIRABLE_LOG_FROM(func, "init no ack, resend (%d left)\n", left);
-    init_send();
+    init_send_locked();
 }
 
 static void mode_resend(const char *func, int32_t left)
@@ -102,11 +102,10 @@ static const watchdog_t mode_watchdog = {
     &g_ex.mode_okay,       &g_ex.mode_retry,    mode_resend,
 };
 
-/* A handshake's watchdog thread: polls every AIRABLE_HS_POLL_MS for the
- * rest of the process. */
-static void *watchdog_thread(void *arg)
+/* A handshake's watchdog: polls every AIRABLE_HS_POLL_MS for the rest of
+ * the process. */
+static void watchdog_run(const watchdog_t *wd)
 {
-    const watchdog_t *wd = (const watchdog_t *)arg;
     int elapsed = 0;
     for (;;) {
         watchdog_sleep(wd->id, AIRABLE_HS_POLL_MS);
@@ -125,17 +124,31 @@ static void *watchdog_thread(void *arg)
             break;
         }
     }
+}
+
+/* The two watchdog threads, one per handshake. */
+static void *init_retry_thread(void *arg)
+{
+    (void)arg;
+    watchdog_run(&init_watchdog);
+    return NULL;
+}
+
+static void *mode_retry_thread(void *arg)
+{
+    (void)arg;
+    watchdog_run(&mode_watchdog);
     return NULL;
 }
 
 /* Creates a watchdog thread once per process. A failed creation is logged
  * and tried again at the next start of that handshake. */
-static void start_retry_thread(bool *started, pthread_t *tid, const watchdog_t *wd)
+static void start_retry_thread(bool *started, pthread_t *tid, void *(*thread)(void *), const watchdog_t *wd)
 {
     pthread_mutex_lock(&g_hs_lock);
     int rc = 0;
     if (!*started) {
-        rc = pthread_create(tid, NULL, watchdog_thread, (void *)wd);
+        rc = pthread_create(tid, NULL, thread, NULL);
         if (rc == 0) {
             pthread_detach(*tid);
             *started = true;
@@ -167,7 +180,7 @@ void airable_set_watchdog_sleep(airable_sleep_fn_t fn)
     g_sleep_fn.store(fn);
 }
 
-int init_send(void)
+int init_send_locked(void)
 {
     uint8_t msg[INIT_MAX_LEN];
     int len = airable_build_init(msg, sizeof(msg), g_ex.udid, g_ex.secret, g_ex.url);
@@ -199,9 +212,9 @@ int airable_init_data(const char *url, const char *udid, const char *secret)
     }
     AIRABLE_LOG("lens: udid=%d secret=%d url=%d\n", (int)strlen(g_ex.udid), (int)strlen(g_ex.secret),
                 (int)strlen(g_ex.url));
-    int ret = init_send();
+    int ret = init_send_locked();
     AIRABLE_LOG("send APP_CMD2_AIRABLE_INIT ret=%d, waiting OKAY...\n", ret);
-    start_retry_thread(&g_init_thread_started, &g_init_tid, &init_watchdog);
+    start_retry_thread(&g_init_thread_started, &g_init_tid, init_retry_thread, &init_watchdog);
     return ret;
 }
 
@@ -217,7 +230,7 @@ int airable_set_mode_async(int mode)
     pthread_mutex_unlock(&g_hs_lock);
     int ret = send_set_mode((uint8_t)mode);
     AIRABLE_LOG("send SET_MODE mode=%u ret=%d, waiting OKAY...\n", (unsigned)(uint8_t)mode, ret);
-    start_retry_thread(&g_mode_thread_started, &g_mode_tid, &mode_watchdog);
+    start_retry_thread(&g_mode_thread_started, &g_mode_tid, mode_retry_thread, &mode_watchdog);
     return ret;
 }
 

@@ -44,7 +44,7 @@ static void handle_player_msg(const uint8_t *msg, uint16_t len)
     player_ui_info_t info;
     memset(&info, 0, sizeof(info));
     uint64_t sum = player_info_fill_header(msg, &info);
-    uint64_t hdr = PLAYER_INFO_HDR_SHORT;
+    size_t hdr = PLAYER_INFO_HDR_SHORT;
     if (sum + PLAYER_INFO_HDR_SHORT != have && have >= PLAYER_INFO_HDR_LONG) {
         info.len4 = app_rd_be32(msg + PLAYER_OFF_LEN4);
         if (sum + PLAYER_INFO_HDR_LONG + info.len4 == have) {
