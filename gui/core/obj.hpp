@@ -90,8 +90,10 @@ struct _lv_obj_t {
     lv_group_t * group = nullptr;
 
     // Layout bookkeeping.
-    bool layout_inv = false;  // this object's size/position/children need a pass
-    bool w_layout = false;    // width owned by the parent's layout (flex grow)
+    bool layout_inv = false;       // this object's size/position/children need a pass
+    bool readjust_scroll = false;  // re-clamp its scroll in the next pass (resized, or lost a child)
+    bool scr_layout_inv = false;   // on a screen or layer: something below is marked for the pass
+    bool w_layout = false;         // width owned by the parent's layout (flex grow)
     bool h_layout = false;
     bool being_deleted = false;
 
@@ -118,6 +120,9 @@ int32_t index_in_parent(const lv_obj_t * obj);
 
 // Moves obj's box and all its descendants' boxes by (dx, dy).
 void move_tree(lv_obj_t * obj, int32_t dx, int32_t dy);
+// Marks obj for a scroll re-clamp in the next layout pass of its screen: its
+// size changed in a pass, or a child of it was deleted.
+void mark_scroll_readjust(lv_obj_t * obj);
 // The content area (box minus border and padding), absolute.
 lv_area_t content_area(const lv_obj_t * obj);
 // The transform pivot, relative to obj's top-left corner, percentages resolved.

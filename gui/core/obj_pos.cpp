@@ -132,23 +132,36 @@ int32_t compute_height(lv_obj_t * obj)
     return std::max(minh, std::min(h, maxh));
 }
 
+// One pass over the tree, children before their parent: each marked object
+// gets its size, position and layout, then each object marked for it a
+// re-clamp of its scroll.
 void update_core(lv_obj_t * obj)
 {
-    // Children first (index walk: handlers may change the tree).
+    // Index walk: handlers may change the tree.
     for (size_t i = 0; i < obj->children.size(); i++) update_core(obj->children[i].get());
-    if (!obj->layout_inv) return;
-    obj->layout_inv = false;
-    lv_obj_refr_size(obj);
-    lv_obj_refr_pos(obj);
-    uint32_t layout = lv_obj_get_style_layout(obj, LV_PART_MAIN);
-    if (layout != LV_LAYOUT_NONE && !obj->children.empty()) gui::core::apply_layout(obj, layout);
+    if (obj->layout_inv) {
+        obj->layout_inv = false;
+        lv_obj_refr_size(obj);
+        lv_obj_refr_pos(obj);
+        uint32_t layout = lv_obj_get_style_layout(obj, LV_PART_MAIN);
+        if (layout != LV_LAYOUT_NONE && !obj->children.empty()) gui::core::apply_layout(obj, layout);
+    }
+    if (obj->readjust_scroll) {
+        obj->readjust_scroll = false;
+        gui::scroll::readjust_after_layout(obj);
+    }
 }
 
-bool needs_layout(const lv_obj_t * obj)
+// Marks obj's screen (or layer) for a layout pass.
+void mark_screen(lv_obj_t * obj)
 {
-    if (obj->layout_inv) return true;
-    return std::any_of(obj->children.begin(), obj->children.end(),
-                       [](const auto & c) { return needs_layout(c.get()); });
+    lv_obj_t * scr = lv_obj_get_screen(obj);
+    if (scr != nullptr) scr->scr_layout_inv = true;
+    lv_display_t * disp = lv_obj_get_display(obj);
+    if (disp != nullptr) {
+        disp->layout_pending = true;
+        gui::display::request_refresh(disp);
+    }
 }
 
 // Clips `area` to obj's ancestors' boxes; false when nothing of it can show.
@@ -257,10 +270,17 @@ bool resize(lv_obj_t * obj, int32_t w, int32_t h)
     lv_obj_send_event(obj, LV_EVENT_SIZE_CHANGED, &ori);
     if (obj->parent != nullptr) lv_obj_send_event(obj->parent, LV_EVENT_CHILD_CHANGED, obj);
     lv_obj_invalidate(obj);
+    mark_scroll_readjust(obj);
     // How far the drawing reaches may depend on the size (and handlers may
     // have been added since the last style change).
     gui::core::refresh_ext_draw_size(obj);
     return true;
+}
+
+void mark_scroll_readjust(lv_obj_t * obj)
+{
+    obj->readjust_scroll = true;
+    mark_screen(obj);
 }
 
 lv_area_t content_area(const lv_obj_t * obj)
@@ -367,24 +387,18 @@ void lv_obj_mark_layout_as_dirty(lv_obj_t * obj)
 {
     if (obj == nullptr) return;
     obj->layout_inv = true;
-    lv_display_t * disp = lv_obj_get_display(obj);
-    if (disp != nullptr) {
-        disp->layout_pending = true;
-        gui::display::request_refresh(disp);
-    }
+    mark_screen(obj);
 }
 
 void lv_obj_update_layout(const lv_obj_t * obj)
 {
     lv_obj_t * scr = lv_obj_get_screen(obj);
     if (scr == nullptr) return;
-    if (!needs_layout(scr)) return;
     // Size changes mark more objects; repeat until the tree is settled.
-    int round = 0;
-    do {
+    for (int round = 0; scr->scr_layout_inv && round < kMaxLayoutRounds; round++) {
+        scr->scr_layout_inv = false;
         update_core(scr);
-    } while (++round < kMaxLayoutRounds && needs_layout(scr));
-    gui::scroll::readjust_after_layout(scr);
+    }
 }
 
 bool lv_obj_refr_size(lv_obj_t * obj)

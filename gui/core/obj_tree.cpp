@@ -109,6 +109,7 @@ void lv_obj_delete(lv_obj_t * obj)
         if (!parent->being_deleted) {
             // The next layout pass re-clamps a scroll the content no longer fills.
             lv_obj_mark_layout_as_dirty(parent);
+            gui::core::mark_scroll_readjust(parent);
             lv_obj_send_event(parent, LV_EVENT_CHILD_CHANGED, nullptr);
             lv_obj_send_event(parent, LV_EVENT_CHILD_DELETED, nullptr);
         }
@@ -141,6 +142,7 @@ void lv_obj_clean(lv_obj_t * obj)
     if (!lv_obj_is_valid(obj)) return;
     obj->scroll = {0, 0};
     if (obj->children.size() < before) {
+        gui::core::mark_scroll_readjust(obj);
         lv_obj_send_event(obj, LV_EVENT_CHILD_CHANGED, nullptr);
         lv_obj_send_event(obj, LV_EVENT_CHILD_DELETED, nullptr);
     }
@@ -181,6 +183,7 @@ void lv_obj_set_parent(lv_obj_t * obj, lv_obj_t * parent)
     lv_obj_move_to(obj, x, y);
     lv_obj_refresh_style(obj, LV_PART_ANY, LV_STYLE_PROP_ANY);
     lv_obj_mark_layout_as_dirty(obj);
+    gui::core::mark_scroll_readjust(old_parent);
     lv_obj_send_event(old_parent, LV_EVENT_CHILD_CHANGED, obj);
     lv_obj_send_event(old_parent, LV_EVENT_CHILD_DELETED, nullptr);
     lv_obj_send_event(parent, LV_EVENT_CHILD_CHANGED, obj);

@@ -147,25 +147,20 @@ int32_t view_diff(const lv_obj_t * parent, const lv_obj_t * child, Axis axis)
     return diff;
 }
 
-void readjust_axis(lv_obj_t * obj, Axis axis, lv_anim_enable_t anim_en)
+// Scrolls obj back on one axis if its content no longer fills the scrolled-in
+// part; true when it scrolled (its handlers may then have deleted it).
+bool readjust_axis(lv_obj_t * obj, Axis axis, lv_anim_enable_t anim_en)
 {
     const int32_t before = gui::scroll::hidden_before(obj, axis);
+    if (before <= 0) return false;
     const int32_t after = gui::scroll::hidden_after(obj, axis);
-    if (after >= 0 || before <= 0) return;
+    if (after >= 0) return false;
     const int32_t d = std::min(before, -after);
     if (axis == Axis::X)
         lv_obj_scroll_by(obj, d, 0, anim_en);
     else
         lv_obj_scroll_by(obj, 0, d, anim_en);
-}
-
-lv_obj_tree_walk_res_t readjust_walk(lv_obj_t * obj, void *)
-{
-    if (!lv_obj_is_scrolling(obj)) {
-        if (obj->scroll_snap_x == LV_SCROLL_SNAP_NONE) readjust_axis(obj, Axis::X, LV_ANIM_OFF);
-        if (obj->scroll_snap_y == LV_SCROLL_SNAP_NONE) readjust_axis(obj, Axis::Y, LV_ANIM_OFF);
-    }
-    return LV_OBJ_TREE_WALK_NEXT;
+    return true;
 }
 
 }  // namespace
@@ -239,9 +234,12 @@ void stop_anims_quietly(lv_obj_t * obj)
     quiet_anim_delete = false;
 }
 
-void readjust_after_layout(lv_obj_t * screen)
+void readjust_after_layout(lv_obj_t * obj)
 {
-    if (screen) lv_obj_tree_walk(screen, readjust_walk, nullptr);
+    if (lv_obj_is_scrolling(obj)) return;
+    bool scrolled = obj->scroll_snap_x == LV_SCROLL_SNAP_NONE && readjust_axis(obj, Axis::X, LV_ANIM_OFF);
+    if (scrolled && !lv_obj_is_valid(obj)) return;
+    if (obj->scroll_snap_y == LV_SCROLL_SNAP_NONE) readjust_axis(obj, Axis::Y, LV_ANIM_OFF);
 }
 
 }  // namespace gui::scroll
@@ -423,8 +421,8 @@ void lv_obj_update_snap(lv_obj_t * obj, lv_anim_enable_t anim_en)
 void lv_obj_readjust_scroll(lv_obj_t * obj, lv_anim_enable_t anim_en)
 {
     if (!obj) return;
-    readjust_axis(obj, Axis::X, obj->scroll_snap_x == LV_SCROLL_SNAP_NONE ? anim_en : LV_ANIM_ON);
-    if (lv_obj_is_valid(obj))
+    const bool scrolled = readjust_axis(obj, Axis::X, obj->scroll_snap_x == LV_SCROLL_SNAP_NONE ? anim_en : LV_ANIM_ON);
+    if (!scrolled || lv_obj_is_valid(obj))
         readjust_axis(obj, Axis::Y, obj->scroll_snap_y == LV_SCROLL_SNAP_NONE ? anim_en : LV_ANIM_ON);
 }
 

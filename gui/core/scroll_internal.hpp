@@ -45,9 +45,11 @@ bool anim_running(const lv_obj_t * obj, Axis axis);
 // sending it SCROLL_END.
 void stop_anims_quietly(lv_obj_t * obj);
 
-// Called after each layout pass of a screen (or layer): objects whose
-// content shrank are scrolled back so no empty space stays scrolled in.
-void readjust_after_layout(lv_obj_t * screen);
+// Called in a layout pass for each object marked for it (resized, or a
+// child deleted): if its content shrank it is scrolled back so no empty
+// space stays scrolled in (not while it is being scrolled, nor on an axis
+// that snaps).
+void readjust_after_layout(lv_obj_t * obj);
 
 // Draws the object's scrollbars; called in DRAW_POST after the children and
 // before a "post" border.

@@ -450,13 +450,39 @@ TEST_F(List, ScrollbarModes)
     }
 }
 
-TEST_F(List, ContentThatShrinksIsScrolledBackAfterLayout)
+// A layout pass scrolls back an object whose own size changed or that lost a
+// child, so its content no longer leaves empty space scrolled in; an object
+// whose content merely shrank keeps its position until one of those happens.
+TEST_F(List, OnlyAResizedObjectOrOneThatLostAChildIsScrolledBack)
 {
-    lv_obj_scroll_to_y(list, 1700, LV_ANIM_OFF);
-    lv_obj_set_height(content, 400);
+    const std::vector<lv_event_code_t> codes = {LV_EVENT_SCROLL_BEGIN, LV_EVENT_SCROLL, LV_EVENT_SCROLL_END};
+    const Names scrolled_back = {"list:SCROLL_BEGIN", "list:SCROLL", "list:SCROLL_END"};
+    lv_obj_t * spare = bare(list, 200, 50);
+    const auto shrink_scrolled_content = [&] {
+        lv_obj_set_height(content, 2000);
+        lv_obj_update_layout(scr);
+        lv_obj_scroll_to_y(list, 1700, LV_ANIM_OFF);
+        rec.clear();
+        lv_obj_set_height(content, 400);
+        lv_obj_update_layout(scr);
+    };
+
+    shrink_scrolled_content();
+    EXPECT_EQ(lv_obj_get_scroll_y(list), 1700) << "only the content shrank";
+    EXPECT_EQ(rec.names(codes), Names{});
+
+    lv_obj_delete(spare);
     lv_obj_update_layout(scr);
-    EXPECT_EQ(lv_obj_get_scroll_y(list), 100);
+    EXPECT_EQ(lv_obj_get_scroll_y(list), 100) << "a child deleted";
     EXPECT_EQ(lv_obj_get_scroll_bottom(list), 0);
+    EXPECT_EQ(rec.names(codes), scrolled_back);
+
+    shrink_scrolled_content();
+    lv_obj_set_height(list, 350);
+    lv_obj_update_layout(scr);
+    EXPECT_EQ(lv_obj_get_scroll_y(list), 50) << "the list itself resized";
+    EXPECT_EQ(lv_obj_get_scroll_bottom(list), 0);
+    EXPECT_EQ(rec.names(codes), scrolled_back);
 }
 
 TEST_F(List, FocusScrollsTheObjectIntoView)
