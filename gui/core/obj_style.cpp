@@ -253,21 +253,33 @@ void lv_obj_report_style_change(lv_style_t * style)
     }
 }
 
+// Does only what the property's flags ask (LV_STYLE_PROP_ANY: everything).
+// The layer an object draws through is decided at each frame here, so a
+// layer property needs nothing beyond the invalidation.
 void lv_obj_refresh_style(lv_obj_t * obj, lv_part_t part, lv_style_prop_t prop)
 {
     if (!refresh_enabled || obj == nullptr) return;
     lv_obj_invalidate(obj);
-    bool any = prop == LV_STYLE_PROP_ANY;
-    bool layout = any || lv_style_prop_has_flag(prop, LV_STYLE_PROP_FLAG_LAYOUT_UPDATE);
-    bool parent_layout = any || lv_style_prop_has_flag(prop, LV_STYLE_PROP_FLAG_PARENT_LAYOUT_UPDATE);
-    bool inherit = any || lv_style_prop_has_flag(prop, LV_STYLE_PROP_FLAG_INHERITABLE);
-    bool main_part = part == LV_PART_ANY || part == LV_PART_MAIN;
+    const bool any = prop == LV_STYLE_PROP_ANY;
+    const auto has = [any, prop](uint8_t flag) { return any || lv_style_prop_has_flag(prop, flag) != 0; };
+    const bool layout = has(LV_STYLE_PROP_FLAG_LAYOUT_UPDATE);
+    const bool ext_draw = has(LV_STYLE_PROP_FLAG_EXT_DRAW_UPDATE);
+    const bool main_part = part == LV_PART_ANY || part == LV_PART_MAIN;
 
-    lv_obj_send_event(obj, LV_EVENT_STYLE_CHANGED, nullptr);
-    if (layout && main_part) lv_obj_mark_layout_as_dirty(obj);
-    if (parent_layout && main_part && obj->parent != nullptr) lv_obj_mark_layout_as_dirty(obj->parent);
-    if (inherit) refresh_children(obj);
+    bool style_changed_sent = false;
+    if (layout && (main_part || lv_obj_get_style_width(obj, LV_PART_MAIN) == LV_SIZE_CONTENT ||
+                   lv_obj_get_style_height(obj, LV_PART_MAIN) == LV_SIZE_CONTENT)) {
+        lv_obj_send_event(obj, LV_EVENT_STYLE_CHANGED, nullptr);
+        lv_obj_mark_layout_as_dirty(obj);
+        style_changed_sent = true;
+    }
+    if (layout && main_part && obj->parent != nullptr) lv_obj_mark_layout_as_dirty(obj->parent);
     lv_obj_invalidate(obj);
+    // STYLE_CHANGED already had the extra draw size refreshed.
+    if (ext_draw && !style_changed_sent) gui::core::refresh_ext_draw_size(obj);
+    const bool inherited =
+        any || (lv_style_prop_has_flag(prop, LV_STYLE_PROP_FLAG_INHERITABLE) && (layout || ext_draw));
+    if (inherited && part != LV_PART_SCROLLBAR) refresh_children(obj);
     lv_display_t * disp = lv_obj_get_display(obj);
     if (disp != nullptr) gui::display::request_refresh(disp);
 }

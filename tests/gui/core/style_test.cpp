@@ -259,6 +259,75 @@ TEST_F(Styles, StateChangesReachLayoutAndInheritingChildren)
     EXPECT_EQ(lv_obj_get_width(obj), 100);
 }
 
+void count_event(lv_event_t * e)
+{
+    ++*static_cast<int *>(lv_event_get_user_data(e));
+}
+
+// A style refresh does what the property asks: STYLE_CHANGED (and a new
+// layout) only for a property that changes the layout, on the main part or
+// of a content-sized object; a new extra drawing area only for a property
+// that changes it; the children's styles only for an inherited property that
+// changes layout or extra drawing area.
+TEST_F(Styles, ARefreshDoesWhatThePropertyAsks)
+{
+    struct Counts {
+        int style_changed = 0;
+        int ext_draw = 0;
+        int label_style_changed = 0;
+    };
+    struct Case {
+        const char * what;
+        void (*set)(lv_obj_t * obj);
+        Counts expected;
+    };
+    const Case cases[] = {
+        {"a colour", [](lv_obj_t * o) { lv_obj_set_style_bg_color(o, lv_color_hex(0x102030), 0); }, {0, 0, 0}},
+        {"an inherited colour",
+         [](lv_obj_t * o) { lv_obj_set_style_text_color(o, lv_color_hex(0x405060), 0); },
+         {0, 0, 0}},
+        {"a width", [](lv_obj_t * o) { lv_obj_set_style_width(o, 300, 0); }, {1, 1, 0}},
+        {"a padding of the scrollbar of a fixed-size object",
+         [](lv_obj_t * o) { lv_obj_set_style_pad_left(o, 3, LV_PART_SCROLLBAR); },
+         {0, 1, 0}},
+        {"a shadow", [](lv_obj_t * o) { lv_obj_set_style_shadow_width(o, 10, 0); }, {0, 1, 0}},
+        {"an inherited font",
+         [](lv_obj_t * o) { lv_obj_set_style_text_font(o, &lv_font_montserrat_24, 0); },
+         {1, 1, 1}},
+    };
+    for (const Case & c : cases) {
+        SCOPED_TRACE(c.what);
+        lv_obj_t * parent = lv_obj_create(lv_screen_active());
+        lv_obj_t * label = lv_label_create(parent);
+        lv_obj_update_layout(parent);
+        Counts counts;
+        lv_obj_add_event_cb(parent, count_event, LV_EVENT_STYLE_CHANGED, &counts.style_changed);
+        lv_obj_add_event_cb(parent, count_event, LV_EVENT_REFR_EXT_DRAW_SIZE, &counts.ext_draw);
+        lv_obj_add_event_cb(label, count_event, LV_EVENT_STYLE_CHANGED, &counts.label_style_changed);
+        c.set(parent);
+        EXPECT_EQ(counts.style_changed, c.expected.style_changed);
+        EXPECT_EQ(counts.ext_draw, c.expected.ext_draw);
+        EXPECT_EQ(counts.label_style_changed, c.expected.label_style_changed);
+        lv_obj_delete(parent);
+    }
+}
+
+// A child takes on the parent's new inherited text properties: the colour it
+// draws with and the size its text needs.
+TEST_F(Styles, AChildInheritsAChangedTextProperty)
+{
+    lv_obj_t * parent = lv_obj_create(lv_screen_active());
+    lv_obj_t * label = lv_label_create(parent);
+    lv_obj_update_layout(parent);
+    ASSERT_EQ(lv_obj_get_height(label), lv_font_get_line_height(&lv_font_montserrat_14));
+
+    lv_obj_set_style_text_color(parent, lv_color_hex(0x405060), 0);
+    lv_obj_set_style_text_font(parent, &lv_font_montserrat_24, 0);
+    lv_obj_update_layout(parent);
+    EXPECT_EQ(hex(lv_obj_get_style_text_color(label, LV_PART_MAIN)), 0x405060u);
+    EXPECT_EQ(lv_obj_get_height(label), lv_font_get_line_height(&lv_font_montserrat_24));
+}
+
 TEST_F(Styles, StateTrickleCopiesToChildren)
 {
     lv_obj_t * parent = lv_obj_create(lv_screen_active());
