@@ -82,9 +82,7 @@ void cover_check(lv_obj_t * obj, lv_event_t * e)
 
 int32_t ext_draw_size(lv_obj_t * obj)
 {
-    gui::draw::RectDsc dsc;
-    gui::core::init_rect_dsc(obj, LV_PART_MAIN, dsc);
-    int32_t s = gui::draw::rect_extra_size(dsc);
+    int32_t s = gui::core::rect_ext_draw_size(obj, LV_PART_MAIN);
     s = std::max(s, lv_obj_get_style_transform_width(obj, LV_PART_MAIN));
     s = std::max(s, lv_obj_get_style_transform_height(obj, LV_PART_MAIN));
     return s;

@@ -120,6 +120,23 @@ void init_rect_dsc(lv_obj_t * obj, lv_part_t part, gui::draw::RectDsc & d)
     }
 }
 
+int32_t rect_ext_draw_size(lv_obj_t * obj, lv_part_t part)
+{
+    gui::draw::RectDsc d;
+    d.shadow_width = lv_obj_get_style_shadow_width(obj, part);
+    d.outline_width = lv_obj_get_style_outline_width(obj, part);
+    if (d.shadow_width <= 0 && d.outline_width <= 0) return 0;
+    // A part drawn fully transparent draws no shadow or outline.
+    if (lv_obj_get_style_opa_recursive(obj, part) == LV_OPA_TRANSP) return 0;
+    if (d.shadow_width > 0) {
+        d.shadow_spread = lv_obj_get_style_shadow_spread(obj, part);
+        d.shadow_ofs_x = lv_obj_get_style_shadow_offset_x(obj, part);
+        d.shadow_ofs_y = lv_obj_get_style_shadow_offset_y(obj, part);
+    }
+    if (d.outline_width > 0) d.outline_pad = lv_obj_get_style_outline_pad(obj, part);
+    return gui::draw::rect_extra_size(d);
+}
+
 void init_label_dsc(lv_obj_t * obj, lv_part_t part, gui::draw::LabelDsc & d)
 {
     d = gui::draw::LabelDsc{};

@@ -20,6 +20,10 @@ void init_image_dsc(lv_obj_t * obj, lv_part_t part, gui::draw::ImageDsc & dsc);
 void init_arc_dsc(lv_obj_t * obj, lv_part_t part, gui::draw::ArcDsc & dsc);
 void init_line_dsc(lv_obj_t * obj, lv_part_t part, gui::draw::LineDsc & dsc);
 
+// How far the rectangle of a part reaches outside its box (shadow, outline):
+// what rect_extra_size gives for init_rect_dsc, without resolving the rest.
+int32_t rect_ext_draw_size(lv_obj_t * obj, lv_part_t part);
+
 // A colour as drawn by obj: mixed toward the accumulated recolour of obj and its ancestors.
 lv_color_t recolor(const lv_obj_t * obj, lv_part_t part, lv_color_t c);
 

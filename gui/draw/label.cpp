@@ -87,7 +87,6 @@ void draw_label(Target & t, const lv_area_t & coords, const LabelDsc & dsc)
     if (dsc.text == nullptr || dsc.font == nullptr || dsc.opa <= LV_OPA_MIN) return;
     const lv_font_t * font = dsc.font;
     const int32_t max_w = area::width(coords);
-    const std::vector<text::Line> lines = text::layout(dsc.text, font, dsc.letter_space, max_w, dsc.flag);
     const int32_t line_h = font->line_height + dsc.line_space;
     const int32_t base = font->line_height - font->base_line;  // baseline below the line top
     thread_local GlyphBuffer gb;
@@ -96,11 +95,11 @@ void draw_label(Target & t, const lv_area_t & coords, const LabelDsc & dsc)
     const bool recolor = (dsc.flag & LV_TEXT_FLAG_RECOLOR) != 0;
     text::RecolorParser cmd;
 
-    for (size_t li = 0; li < lines.size(); li++) {
-        const text::Line & line = lines[li];
-        const int32_t top = coords.y1 + dsc.ofs_y + static_cast<int32_t>(li) * line_h;
-        if (top > t.clip.y2) break;
-        if (top + font->line_height <= t.clip.y1) continue;
+    int32_t top = coords.y1 + dsc.ofs_y - line_h;
+    text::for_each_line(dsc.text, font, dsc.letter_space, max_w, dsc.flag, SIZE_MAX, [&](const text::Line & line) {
+        top += line_h;
+        if (top > t.clip.y2) return false;
+        if (top + font->line_height <= t.clip.y1) return true;
 
         int32_t x = coords.x1 + dsc.ofs_x;
         if (dsc.align == LV_TEXT_ALIGN_CENTER)
@@ -129,7 +128,8 @@ void draw_label(Target & t, const lv_area_t & coords, const LabelDsc & dsc)
             if (g.adv_w > 0) x += g.adv_w + dsc.letter_space;
         }
         if (dsc.decor != kDecorNone) draw_decor(t, font, dsc, line_x, top, line.width);
-    }
+        return true;
+    });
 }
 
 }  // namespace gui::draw

@@ -234,23 +234,10 @@ std::vector<Line> layout(const char * txt, const lv_font_t * font, int32_t lette
 {
     std::vector<Line> lines;
     if (txt == nullptr || font == nullptr) return lines;
-    const auto break_all = static_cast<lv_text_flag_t>(flag | LV_TEXT_FLAG_BREAK_ALL);
-    uint32_t start = 0;
-    while (true) {
-        const lv_text_flag_t line_flag = lines.size() >= break_all_from ? break_all : flag;
-        const uint32_t n = next_line(txt + start, font, letter_space, max_width, line_flag);
-        uint32_t len = n;
-        // The newline that ends a line is not part of its text.
-        while (len > 0 && is_line_end(static_cast<unsigned char>(txt[start + len - 1]))) len--;
-        lines.push_back({start, len, line_width(txt + start, len, font, letter_space, flag)});
-        if (n == 0) break;
-        const bool ended_by_newline = len < n;
-        start += n;
-        if (txt[start] == '\0') {
-            if (ended_by_newline) lines.push_back({start, 0, 0});  // trailing newline: an empty last line
-            break;
-        }
-    }
+    for_each_line(txt, font, letter_space, max_width, flag, break_all_from, [&lines](const Line & l) {
+        lines.push_back(l);
+        return true;
+    });
     return lines;
 }
 
@@ -258,10 +245,13 @@ lv_point_t text_size(const char * txt, const lv_font_t * font, int32_t letter_sp
                      int32_t max_width, lv_text_flag_t flag)
 {
     if (txt == nullptr || font == nullptr) return {0, 0};
-    const std::vector<Line> lines = layout(txt, font, letter_space, max_width, flag);
     int32_t w = 0;
-    for (const Line & l : lines) w = std::max(w, l.width);
-    const auto n = static_cast<int32_t>(lines.size());
+    int32_t n = 0;
+    for_each_line(txt, font, letter_space, max_width, flag, SIZE_MAX, [&](const Line & l) {
+        w = std::max(w, l.width);
+        n++;
+        return true;
+    });
     return {w, n * font->line_height + (n - 1) * line_space};
 }
 

@@ -60,6 +60,31 @@ struct Line {
     int32_t width;    // pixels
 };
 
+// Calls `on_line(line)` for each line of `txt` in order, as long as it
+// returns true, without storing them (see layout).
+template <typename OnLine>
+void for_each_line(const char * txt, const lv_font_t * font, int32_t letter_space, int32_t max_width,
+                   lv_text_flag_t flag, size_t break_all_from, OnLine && on_line)
+{
+    const auto is_line_end = [](char c) { return c == '\n' || c == '\r'; };
+    const auto break_all = static_cast<lv_text_flag_t>(flag | LV_TEXT_FLAG_BREAK_ALL);
+    uint32_t start = 0;
+    for (size_t index = 0;; index++) {
+        const lv_text_flag_t line_flag = index >= break_all_from ? break_all : flag;
+        const uint32_t n = next_line(txt + start, font, letter_space, max_width, line_flag);
+        uint32_t len = n;
+        // The newline that ends a line is not part of its text.
+        while (len > 0 && is_line_end(txt[start + len - 1])) len--;
+        if (!on_line(Line{start, len, line_width(txt + start, len, font, letter_space, flag)}) || n == 0) return;
+        const bool ended_by_newline = len < n;
+        start += n;
+        if (txt[start] == '\0') {
+            if (ended_by_newline) on_line(Line{start, 0, 0});  // trailing newline: an empty last line
+            return;
+        }
+    }
+}
+
 // All lines of `txt` (an empty text is one empty line; a trailing newline adds
 // one). Lines from index `break_all_from` on may break at any character.
 std::vector<Line> layout(const char * txt, const lv_font_t * font, int32_t letter_space, int32_t max_width,

@@ -271,12 +271,9 @@ void bar_event(const lv_obj_class_t * class_p, lv_event_t * e)
     BarData * d = data(obj);
     if (!d) return;
     switch (lv_event_get_code(e)) {
-    case LV_EVENT_REFR_EXT_DRAW_SIZE: {
-        gui::draw::RectDsc dsc;
-        gui::core::init_rect_dsc(obj, LV_PART_INDICATOR, dsc);
-        lv_event_set_ext_draw_size(e, gui::draw::rect_extra_size(dsc));
+    case LV_EVENT_REFR_EXT_DRAW_SIZE:
+        lv_event_set_ext_draw_size(e, gui::core::rect_ext_draw_size(obj, LV_PART_INDICATOR));
         break;
-    }
     case LV_EVENT_PRESSED:
     case LV_EVENT_RELEASED: lv_obj_invalidate(obj); break;
     case LV_EVENT_DRAW_MAIN: draw_indicator(obj, *d, e); break;

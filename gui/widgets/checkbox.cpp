@@ -98,11 +98,10 @@ void checkbox_event(const lv_obj_class_t * class_p, lv_event_t * e)
         break;
     }
     case LV_EVENT_REFR_EXT_DRAW_SIZE: {
-        gui::draw::RectDsc rect;
-        gui::core::init_rect_dsc(obj, LV_PART_INDICATOR, rect);
         int32_t grow = std::max(lv_obj_get_style_transform_width(obj, LV_PART_INDICATOR),
                                 lv_obj_get_style_transform_height(obj, LV_PART_INDICATOR));
-        lv_event_set_ext_draw_size(e, gui::draw::rect_extra_size(rect) + std::max<int32_t>(0, grow));
+        lv_event_set_ext_draw_size(e,
+                                   gui::core::rect_ext_draw_size(obj, LV_PART_INDICATOR) + std::max<int32_t>(0, grow));
         break;
     }
     case LV_EVENT_STYLE_CHANGED:
