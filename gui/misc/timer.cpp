@@ -30,9 +30,12 @@ struct TimerState {
 
 TimerState state;
 
-uint32_t time_remaining(const lv_timer_t * t)
+// `now` is the tick of the handler's pass. A timer reset by a callback in
+// the same pass may have run later than that: nothing has elapsed for it.
+uint32_t time_remaining(const lv_timer_t * t, uint32_t now)
 {
-    uint32_t elapsed = lv_tick_elaps(t->last_run);
+    const uint32_t diff = lv_tick_diff(now, t->last_run);
+    const uint32_t elapsed = static_cast<int32_t>(diff) < 0 ? 0 : diff;
     return elapsed >= t->period ? 0 : t->period - elapsed;
 }
 
@@ -46,12 +49,12 @@ void remove_timer(lv_timer_t * timer)
     state.list_changed = true;
 }
 
-// Runs one timer if it is due; true when the timer list changed meanwhile.
-bool exec(lv_timer_t * t)
+// Runs one timer if it is due at `now`; true when the timer list changed meanwhile.
+bool exec(lv_timer_t * t, uint32_t now)
 {
-    if (t->paused || time_remaining(t) != 0) return false;
+    if (t->paused || time_remaining(t, now) != 0) return false;
     if (t->repeat_count > 0) t->repeat_count--;
-    t->last_run = lv_tick_get();
+    t->last_run = now;
     state.running_timer = t;
     state.deleted_running = nullptr;
     if (t->timer_cb != nullptr) t->timer_cb(t);
@@ -66,34 +69,34 @@ bool exec(lv_timer_t * t)
     return state.list_changed;
 }
 
-uint32_t next_due()
+uint32_t next_due(uint32_t now)
 {
     uint32_t next = LV_NO_TIMER_READY;
     for (const auto & t : state.timers) {
         if (t->paused) continue;
-        next = std::min(next, time_remaining(t.get()));
+        next = std::min(next, time_remaining(t.get(), now));
     }
     return next;
 }
 
-void warn_if_tick_stands_still()
+void warn_if_tick_stands_still(uint32_t now)
 {
-    if (lv_tick_get() != 0) {
+    if (now != 0) {
         state.zero_tick_calls = 0;
         return;
     }
     if (++state.zero_tick_calls % kTickWarnEvery == 0) LV_LOG_WARN("It seems lv_tick_inc() is not called.");
 }
 
-void account_idle(uint32_t start)
+void account_idle(uint32_t start, uint32_t end)
 {
-    state.busy_time += lv_tick_elaps(start);
-    uint32_t period = lv_tick_elaps(state.idle_period_start);
+    state.busy_time += lv_tick_diff(end, start);
+    uint32_t period = lv_tick_diff(end, state.idle_period_start);
     if (period >= kIdleMeasurePeriod) {
         uint32_t busy = std::min(state.busy_time * 100 / period, 100U);
         state.idle_last = 100 - busy;
         state.busy_time = 0;
-        state.idle_period_start = lv_tick_get();
+        state.idle_period_start = end;
     }
 }
 
@@ -127,8 +130,11 @@ uint32_t lv_timer_handler(void)
     if (state.running || !state.enabled) return 1;
     lv_lock();
     state.running = true;
-    warn_if_tick_stands_still();
-    uint32_t start = lv_tick_get();
+    // The tick is read once for the timers of the pass (again only when a
+    // callback changed the timer list), not once per timer.
+    const uint32_t start = lv_tick_get();
+    warn_if_tick_stands_still(start);
+    uint32_t now = start;
 
     bool restart = true;
     while (restart) {
@@ -136,15 +142,17 @@ uint32_t lv_timer_handler(void)
         state.list_changed = false;
         // Index walk: the list may change under a callback, then start over.
         for (size_t i = 0; i < state.timers.size(); i++) {
-            if (exec(state.timers[i].get())) {
+            if (exec(state.timers[i].get(), now)) {
                 restart = true;
+                now = lv_tick_get();
                 break;
             }
         }
     }
 
-    state.time_until_next = next_due();
-    account_idle(start);
+    const uint32_t end = lv_tick_get();
+    state.time_until_next = next_due(end);
+    account_idle(start, end);
     state.running = false;
     lv_unlock();
     return state.time_until_next;

@@ -59,6 +59,34 @@ TEST_F(Timers, RunsAfterItsPeriodAndDriftsWhenLate)
     EXPECT_EQ(calls.at.back(), 350u);
 }
 
+int clock_reads = 0;
+
+uint32_t counted_tick()
+{
+    clock_reads++;
+    return fake_now;
+}
+
+// A pass of the handler reads the clock as often with many timers as with
+// one: once for all of them, not once per timer.
+TEST_F(Timers, APassReadsTheClockOnceForAllTimers)
+{
+    Calls calls;
+    lv_tick_set_cb(counted_tick);
+    const auto reads_of_a_pass = [] {
+        advance(10);
+        clock_reads = 0;
+        lv_timer_handler();
+        return clock_reads;
+    };
+    lv_timer_create(record, 1000, &calls);
+    const int with_one = reads_of_a_pass();
+    for(int i = 0; i < 20; i++) lv_timer_create(record, 1000, &calls);
+    EXPECT_EQ(reads_of_a_pass(), with_one);
+    EXPECT_LE(with_one, 2);
+    EXPECT_TRUE(calls.at.empty());
+}
+
 TEST_F(Timers, HandlerReturnsTimeUntilNextTimer)
 {
     Calls calls;
