@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config git clang libclang-rt-14-dev clang-format clang-tidy
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev valgrind
   libpng-dev libjpeg62-turbo-dev libfreetype-dev libdrm-dev
   fonts-droid-fallback fonts-wqy-microhei
   nodejs npm
