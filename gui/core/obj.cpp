@@ -141,6 +141,16 @@ extern "C" const lv_obj_class_t lv_obj_class = {
     LV_OBJ_CLASS_THEME_INHERITABLE_TRUE,
 };
 
+_lv_obj_t::_lv_obj_t()
+{
+    gui::display::object_created(this);
+}
+
+_lv_obj_t::~_lv_obj_t()
+{
+    gui::display::object_destroyed(this);
+}
+
 namespace gui::core {
 
 void refresh_ext_draw_size(lv_obj_t * obj)

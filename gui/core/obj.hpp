@@ -66,6 +66,11 @@ using ObjPtr = std::unique_ptr<lv_obj_t>;
 }  // namespace gui::core
 
 struct _lv_obj_t {
+    _lv_obj_t();
+    ~_lv_obj_t();
+    _lv_obj_t(const _lv_obj_t &) = delete;
+    _lv_obj_t & operator=(const _lv_obj_t &) = delete;
+
     const lv_obj_class_t * class_p = nullptr;
     lv_obj_t * parent = nullptr;
     std::vector<gui::core::ObjPtr> children;  // oldest first = drawn first

@@ -68,13 +68,6 @@ bool walk(lv_obj_t * obj, lv_obj_tree_walk_cb_t cb, void * user_data)
     return true;
 }
 
-bool tree_contains(const lv_obj_t * root, const lv_obj_t * obj)
-{
-    if (root == obj) return true;
-    return std::any_of(root->children.begin(), root->children.end(),
-                       [obj](const auto & c) { return tree_contains(c.get(), obj); });
-}
-
 }  // namespace
 
 namespace gui::core {
@@ -320,16 +313,7 @@ void lv_obj_tree_walk(lv_obj_t * start_obj, lv_obj_tree_walk_cb_t cb, void * use
 
 bool lv_obj_is_valid(const lv_obj_t * obj)
 {
-    if (obj == nullptr) return false;
-    for (const auto & d : gui::display::all()) {
-        for (const auto & s : d->screens) {
-            if (tree_contains(s.get(), obj)) return true;
-        }
-        for (const lv_obj_t * layer : {d->bottom_layer.get(), d->top_layer.get(), d->sys_layer.get()}) {
-            if (layer != nullptr && tree_contains(layer, obj)) return true;
-        }
-    }
-    return false;
+    return obj != nullptr && gui::display::object_alive(obj);
 }
 
 }  // extern "C"

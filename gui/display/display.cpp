@@ -1,6 +1,7 @@
 // Displays: creation with their screens and layers, buffers, screens and
 // screen loading, display events and invalidation bookkeeping.
 #include <algorithm>
+#include <unordered_set>
 
 #include "lvgl.h"
 #include "gui/core/obj.hpp"
@@ -12,6 +13,9 @@ namespace {
 
 constexpr size_t kMaxInvAreas = 32;
 
+// Every object alive, for lv_obj_is_valid. Defined before the displays so
+// that it outlives the objects they own.
+std::unordered_set<const lv_obj_t *> live_objects;
 std::vector<std::unique_ptr<lv_display_t>> displays;  // front = newest
 lv_display_t * default_display = nullptr;
 
@@ -247,6 +251,21 @@ gui::core::ObjPtr release_screen(lv_display_t * disp, lv_obj_t * scr)
     gui::core::ObjPtr owned = std::move(*it);
     s.erase(it);
     return owned;
+}
+
+void object_created(const lv_obj_t * obj)
+{
+    live_objects.insert(obj);
+}
+
+void object_destroyed(const lv_obj_t * obj)
+{
+    live_objects.erase(obj);
+}
+
+bool object_alive(const lv_obj_t * obj)
+{
+    return live_objects.contains(obj);
 }
 
 void delete_all()

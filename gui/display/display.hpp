@@ -77,4 +77,10 @@ gui::core::ObjPtr release_screen(lv_display_t * disp, lv_obj_t * scr);
 // Deletes every display (lv_deinit).
 void delete_all();
 
+// The objects alive on any display: lv_obj_t's constructor and destructor
+// report them, so that lv_obj_is_valid needs no walk of every tree.
+void object_created(const lv_obj_t * obj);
+void object_destroyed(const lv_obj_t * obj);
+bool object_alive(const lv_obj_t * obj);
+
 }  // namespace gui::display
