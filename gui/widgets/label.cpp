@@ -6,6 +6,7 @@
 #include "gui/misc/area.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <cstdarg>
 #include <cstdio>
 #include <string>
@@ -33,6 +34,18 @@ struct LabelData : WidgetData {
     uint32_t sel_end = LV_LABEL_TEXT_SELECTION_OFF;
     lv_point_t offset{0, 0};
     lv_point_t text_size{0, 0};
+    // The last measurement and what it depended on: the text is measured
+    // again only when the text, its font, spacing, flags or wrap width change.
+    struct Measured {
+        std::string text;
+        const lv_font_t * font = nullptr;
+        int32_t letter_space = 0;
+        int32_t line_space = 0;
+        int32_t width = 0;
+        lv_text_flag_t flags = LV_TEXT_FLAG_NONE;
+        lv_point_t size{0, 0};
+    };
+    mutable std::optional<Measured> measured;
 };
 
 LabelData & data(const lv_obj_t * obj)
@@ -107,11 +120,22 @@ std::vector<gui::draw::text::Line> layout_lines(const lv_obj_t * obj, const Labe
     return gui::draw::text::layout(shown_text(d), s.font, s.letter_space, wrap_width(obj, d), text_flags(d));
 }
 
-lv_point_t measure(const lv_obj_t * obj, const LabelData & d, const char * txt)
+/** Size of the label's own text, from the last measurement while nothing it depends on changed. */
+lv_point_t measure(const lv_obj_t * obj, const LabelData & d)
 {
     TextStyle s = text_style(obj);
     if (!s.font) return {0, 0};
-    return gui::draw::text::text_size(txt, s.font, s.letter_space, s.line_space, wrap_width(obj, d), text_flags(d));
+    const char * txt = source_text(d);
+    const int32_t width = wrap_width(obj, d);
+    const lv_text_flag_t flags = text_flags(d);
+    auto & m = d.measured;
+    if (m && m->font == s.font && m->letter_space == s.letter_space && m->line_space == s.line_space &&
+        m->width == width && m->flags == flags && m->text == txt) {
+        return m->size;
+    }
+    const lv_point_t size = gui::draw::text::text_size(txt, s.font, s.letter_space, s.line_space, width, flags);
+    m = LabelData::Measured{txt, s.font, s.letter_space, s.line_space, width, flags, size};
+    return size;
 }
 
 /** Horizontal start of a line inside the content area for the label's alignment. */
@@ -246,7 +270,7 @@ void refresh_text(lv_obj_t * obj)
 {
     LabelData & d = data(obj);
     d.dots_active = false;
-    d.text_size = measure(obj, d, source_text(d));
+    d.text_size = measure(obj, d);
     update_dots(obj, d);
     update_scroll(obj, d);
     lv_obj_refresh_self_size(obj);
@@ -367,7 +391,7 @@ void label_event(const lv_obj_class_t * class_p, lv_event_t * e)
     }
     case LV_EVENT_GET_SELF_SIZE: {
         lv_point_t * p = lv_event_get_self_size_info(e);
-        lv_point_t size = measure(obj, *d, source_text(*d));
+        lv_point_t size = measure(obj, *d);
         p->x = std::max(p->x, size.x);
         p->y = std::max(p->y, size.y);
         break;

@@ -53,6 +53,37 @@ TEST_F(Label, SetTextCopiesAndStaticTextKeepsThePointer)
     EXPECT_STREQ(lv_label_get_text(label), "7:05");
 }
 
+// The label's size follows each thing its text's measure depends on, also
+// a static text changed in place and set again through the same pointer.
+TEST_F(Label, SizeFollowsTextFontSpacingAndWidth)
+{
+    static char shown[16] = "ab";
+    lv_obj_t * label = lv_label_create(scr);
+    lv_label_set_text_static(label, shown);
+    lv_obj_update_layout(label);
+    const int32_t two = lv_obj_get_width(label);
+
+    std::strcpy(shown, "abab");
+    lv_label_set_text_static(label, shown);
+    lv_obj_update_layout(label);
+    const int32_t four = lv_obj_get_width(label);
+    EXPECT_GT(four, two);
+
+    lv_obj_set_style_text_letter_space(label, 2, 0);
+    lv_obj_update_layout(label);
+    EXPECT_EQ(lv_obj_get_width(label), four + 3 * 2);
+
+    lv_obj_set_style_text_font(label, &lv_font_montserrat_24, 0);
+    lv_obj_update_layout(label);
+    EXPECT_EQ(lv_obj_get_height(label), lv_font_get_line_height(&lv_font_montserrat_24));
+
+    lv_obj_set_style_text_letter_space(label, 0, 0);
+    lv_obj_set_style_text_font(label, &lv_font_montserrat_14, 0);
+    lv_obj_set_width(label, two);
+    lv_obj_update_layout(label);
+    EXPECT_EQ(lv_obj_get_height(label), 2 * 16) << "wrapped at the narrower width";
+}
+
 struct SizeCase {
     const char * name;
     const char * text;
