@@ -17,6 +17,13 @@ PropValue * props_of(const lv_style_t * style)
 
 constexpr uint8_t kConstStyle = 0xFF;
 
+// has_group: one bit per set of properties (the id modulo 32) that the style
+// may hold, so that most lookups of a property it lacks end without a search.
+uint32_t group_bit(lv_style_prop_t prop)
+{
+    return 1U << (prop % 32U);
+}
+
 }  // namespace
 
 extern "C" {
@@ -52,6 +59,8 @@ bool lv_style_remove_prop(lv_style_t * style, lv_style_prop_t prop)
         if (p[i].prop != prop) continue;
         std::memmove(&p[i], &p[i + 1], sizeof(PropValue) * (style->prop_cnt - i - 1));
         style->prop_cnt--;
+        style->has_group = 0;
+        for (uint8_t j = 0; j < style->prop_cnt; j++) style->has_group |= group_bit(p[j].prop);
         if (style->prop_cnt == 0) {
             lv_free(style->values_and_props);
             style->values_and_props = nullptr;
@@ -81,11 +90,12 @@ void lv_style_set_prop(lv_style_t * style, lv_style_prop_t prop, lv_style_value_
     n->prop = prop;
     n->value = value;
     style->prop_cnt++;
+    style->has_group |= group_bit(prop);
 }
 
 lv_style_res_t lv_style_get_prop(const lv_style_t * style, lv_style_prop_t prop, lv_style_value_t * value)
 {
-    if (style->prop_cnt == kConstStyle) return LV_STYLE_RES_NOT_FOUND;
+    if (style->prop_cnt == kConstStyle || (style->has_group & group_bit(prop)) == 0) return LV_STYLE_RES_NOT_FOUND;
     const PropValue * p = props_of(style);
     for (uint8_t i = 0; i < style->prop_cnt; i++) {
         if (p[i].prop == prop) {

@@ -207,6 +207,32 @@ TEST_F(Styles, InheritedPropertiesComeFromTheMainPartThenAncestors)
     EXPECT_EQ(lv_obj_get_style_text_opa(leaf, LV_PART_MAIN), 100);
 }
 
+// A style finds every property it holds and none it lacks, whatever else it
+// holds or had (ids 32 apart share the style's quick filter).
+TEST(StyleObject, FindsExactlyThePropertiesItHolds)
+{
+    static_assert(LV_STYLE_BORDER_WIDTH == LV_STYLE_PAD_TOP + 32);
+    lv_style_t s;
+    lv_style_init(&s);
+    lv_style_set_pad_top(&s, 5);
+    lv_style_set_border_width(&s, 2);
+    lv_style_value_t v;
+    EXPECT_EQ(lv_style_get_prop(&s, LV_STYLE_PAD_BOTTOM, &v), LV_STYLE_RES_NOT_FOUND);
+    EXPECT_TRUE(lv_style_remove_prop(&s, LV_STYLE_PAD_TOP));
+    EXPECT_EQ(lv_style_get_prop(&s, LV_STYLE_PAD_TOP, &v), LV_STYLE_RES_NOT_FOUND);
+    ASSERT_EQ(lv_style_get_prop(&s, LV_STYLE_BORDER_WIDTH, &v), LV_STYLE_RES_FOUND);
+    EXPECT_EQ(v.num, 2);
+
+    lv_style_t copy;
+    lv_style_init(&copy);
+    lv_style_copy(&copy, &s);
+    ASSERT_EQ(lv_style_get_prop(&copy, LV_STYLE_BORDER_WIDTH, &v), LV_STYLE_RES_FOUND);
+    EXPECT_EQ(v.num, 2);
+    lv_style_reset(&copy);
+    lv_style_reset(&s);
+    EXPECT_EQ(lv_style_get_prop(&s, LV_STYLE_BORDER_WIDTH, &v), LV_STYLE_RES_NOT_FOUND);
+}
+
 TEST_F(Styles, StyleObjectsAndOpacityThroughAncestors)
 {
     lv_style_t s;
