@@ -26,7 +26,7 @@
 
 namespace {
 
-void BM_FrameEncodeDecode(benchmark::State &state)
+void BM_FrameEncodeDecode(benchmark::State & state)
 {
     const uint16_t len = (uint16_t)state.range(0);
     std::vector<uint8_t> payload(len, 0x5A);
@@ -60,7 +60,7 @@ void count_registration(uint8_t)
 // One service: registers by hand (the client half shares one buffer per
 // process, so the sixteen threads use the transport directly), waits for its
 // acknowledgement, then sends frames until its connection is closed.
-void sender(uint8_t app_id, uint16_t payload_len, std::atomic<bool> *go)
+void sender(uint8_t app_id, uint16_t payload_len, std::atomic<bool> * go)
 {
     int fd = uds_client_connect(uds_socket_path(), 5000);
     if (fd < 0) {
@@ -69,15 +69,13 @@ void sender(uint8_t app_id, uint16_t payload_len, std::atomic<bool> *go)
     std::vector<uint8_t> buf(FW_MSG_MAX);
     uint8_t reg[] = {app_id, 'b', 'e', 'n', 'c', 'h'};
     int n = fw_frame_encode(0, FW_CMD2_REGISTER, reg, sizeof reg, buf.data(), FW_MSG_MAX);
-    if (uds_send_msg(fd, buf.data(), (uint32_t)n) == 0 &&
-        uds_recv_msg(fd, buf.data(), FW_MSG_MAX, 5000) > 0) {
+    if (uds_send_msg(fd, buf.data(), (uint32_t)n) == 0 && uds_recv_msg(fd, buf.data(), FW_MSG_MAX, 5000) > 0) {
         while (!go->load()) {
             usleep(1000);
         }
         std::vector<uint8_t> payload(payload_len, app_id);
         n = fw_frame_encode(app_id, 0xF7, payload.data(), payload_len, buf.data(), FW_MSG_MAX);
-        while (uds_send_msg(fd, buf.data(), (uint32_t)n) == 0) {
-        }
+        while (uds_send_msg(fd, buf.data(), (uint32_t)n) == 0) {}
     }
     uds_close(fd, nullptr);
 }
@@ -85,7 +83,7 @@ void sender(uint8_t app_id, uint16_t payload_len, std::atomic<bool> *go)
 // Starts g_srv, counting frames and registrations, on a socket in a new
 // folder `dir` (a mkdtemp template) and gives the socket's path; "" (the
 // benchmark skipped) when that fails.
-std::string start_counting_server(benchmark::State &state, char *dir)
+std::string start_counting_server(benchmark::State & state, char * dir)
 {
     if (mkdtemp(dir) == nullptr) {
         state.SkipWithError("mkdtemp failed");
@@ -102,7 +100,7 @@ std::string start_counting_server(benchmark::State &state, char *dir)
     return path;
 }
 
-void BM_ServerFramesSixteenClients(benchmark::State &state)
+void BM_ServerFramesSixteenClients(benchmark::State & state)
 {
     char dir[] = "/tmp/fwbench.XXXXXX";
     g_registered = 0;
@@ -124,11 +122,10 @@ void BM_ServerFramesSixteenClients(benchmark::State &state)
         uds_server_poll(&g_srv, 0);
     }
     state.counters["frames_per_s"] = benchmark::Counter((double)g_frames, benchmark::Counter::kIsRate);
-    state.counters["frames_per_poll"] =
-        benchmark::Counter((double)g_frames / (double)state.iterations());
+    state.counters["frames_per_poll"] = benchmark::Counter((double)g_frames / (double)state.iterations());
 
-    uds_server_stop(&g_srv); // closes every connection; the senders fail and end
-    for (auto &t : senders) {
+    uds_server_stop(&g_srv);  // closes every connection; the senders fail and end
+    for (auto & t : senders) {
         t.join();
     }
     uds_set_socket_path(nullptr);
@@ -159,14 +156,14 @@ bool peer_gone(int fd)
     return poll(&p, 1, 0) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR));
 }
 
-void hostile_connect(Hostile &h, const std::string &path)
+void hostile_connect(Hostile & h, const std::string & path)
 {
     h.fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
     struct sockaddr_un addr = {};
     addr.sun_family = AF_UNIX;
     snprintf(addr.sun_path, sizeof addr.sun_path, "%s", path.c_str());
     if (connect(h.fd, (const struct sockaddr *)&addr, sizeof addr) != 0) {
-        close(h.fd); // backlog full: again at the next step
+        close(h.fd);  // backlog full: again at the next step
         h.fd = -1;
         return;
     }
@@ -181,7 +178,7 @@ void hostile_connect(Hostile &h, const std::string &path)
     }
 }
 
-void hostile_step(Hostile &h, const std::string &path)
+void hostile_step(Hostile & h, const std::string & path)
 {
     if (h.fd >= 0 && peer_gone(h.fd)) {
         close(h.fd);
@@ -229,7 +226,7 @@ private:
 // of the sixteen peers trickle bytes, the others register and never read.
 // Reports the longest poll and the longest send: the longest the GUI loop
 // stands still.
-void BM_LongestPauseSixteenHostilePeers(benchmark::State &state)
+void BM_LongestPauseSixteenHostilePeers(benchmark::State & state)
 {
     char dir[] = "/tmp/fwbench.XXXXXX";
     QuietStdout quiet;
@@ -246,12 +243,12 @@ void BM_LongestPauseSixteenHostilePeers(benchmark::State &state)
             all[i].app_id = (uint8_t)(1 + i);
         }
         while (!stop) {
-            for (Hostile &h : all) {
+            for (Hostile & h : all) {
                 hostile_step(h, path);
             }
             usleep(1000);
         }
-        for (Hostile &h : all) {
+        for (Hostile & h : all) {
             uds_close(h.fd, nullptr);
         }
     });
@@ -287,12 +284,12 @@ void BM_LongestPauseSixteenHostilePeers(benchmark::State &state)
     rmdir(dir);
 }
 BENCHMARK(BM_LongestPauseSixteenHostilePeers)
-    ->Arg(FW_MAX_CLIENTS)     // sixteen tricklers
-    ->Arg(FW_MAX_CLIENTS / 2) // eight of those and eight that never read
+    ->Arg(FW_MAX_CLIENTS)      // sixteen tricklers
+    ->Arg(FW_MAX_CLIENTS / 2)  // eight of those and eight that never read
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -37,7 +37,7 @@
 #include <thread>
 #include <vector>
 
-extern char **environ;
+extern char ** environ;
 
 namespace {
 
@@ -48,11 +48,11 @@ constexpr int kDefaultIdleSeconds = 60;
 constexpr int kFirstFrameLimitMs = 10000;
 constexpr int kServicesSettleSeconds = 3;
 constexpr int kBareWakeupSeconds = 20;
-constexpr const char *kPanel = "panel.bmp";
-const char *const kServices[] = {"airplay_run", "spotify_run", "airable_run"};
+constexpr const char * kPanel = "panel.bmp";
+const char * const kServices[] = {"airplay_run", "spotify_run", "airable_run"};
 
-pid_t spawn(const std::vector<std::string> &args, const fs::path &cwd, const std::vector<std::string> &env,
-            const fs::path &log)
+pid_t spawn(const std::vector<std::string> & args, const fs::path & cwd, const std::vector<std::string> & env,
+            const fs::path & log)
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -60,11 +60,11 @@ pid_t spawn(const std::vector<std::string> &args, const fs::path &cwd, const std
     posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     std::vector<char *> argv;
-    for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
+    for (const std::string & a : args) argv.push_back(const_cast<char *>(a.c_str()));
     argv.push_back(nullptr);
     std::vector<char *> envp;
-    for (const std::string &e : env) envp.push_back(const_cast<char *>(e.c_str()));
-    for (char **e = environ; *e; ++e) envp.push_back(*e);
+    for (const std::string & e : env) envp.push_back(const_cast<char *>(e.c_str()));
+    for (char ** e = environ; *e; ++e) envp.push_back(*e);
     envp.push_back(nullptr);
     pid_t pid = 0;
     const int rc = posix_spawn(&pid, args[0].c_str(), &actions, nullptr, argv.data(), envp.data());
@@ -79,14 +79,14 @@ double ms_to_first_frame(int inotify_fd, Clock::time_point start)
 {
     char buf[4096] __attribute__((aligned(alignof(inotify_event))));
     while (true) {
-        const int left = kFirstFrameLimitMs - (int)std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                  Clock::now() - start).count();
+        const int left = kFirstFrameLimitMs -
+                         (int)std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
         if (left <= 0) throw std::runtime_error("no frame on the panel");
         pollfd p{inotify_fd, POLLIN, 0};
         if (poll(&p, 1, left) <= 0) continue;
         const ssize_t n = read(inotify_fd, buf, sizeof buf);
         for (ssize_t off = 0; off < n;) {
-            const auto *ev = reinterpret_cast<const inotify_event *>(buf + off);
+            const auto * ev = reinterpret_cast<const inotify_event *>(buf + off);
             if (ev->len > 0 && std::strcmp(ev->name, kPanel) == 0) {
                 return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
             }
@@ -141,7 +141,7 @@ double bare_wakeups_percent(int seconds)
     return 100.0 * cpu_seconds / seconds;
 }
 
-std::string status_field(pid_t pid, const std::string &name)
+std::string status_field(pid_t pid, const std::string & name)
 {
     std::ifstream in("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(in, line);) {
@@ -155,7 +155,7 @@ std::string status_field(pid_t pid, const std::string &name)
 
 }  // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char ** argv)
 {
     const int idle_seconds = argc > 1 ? std::atoi(argv[1]) : kDefaultIdleSeconds;
     if (idle_seconds <= 0) {
@@ -174,7 +174,7 @@ int main(int argc, char **argv)
     try {
         fs::copy_file(BENCH_FONT, dir / "HarmonyOS_Sans_SC_Medium.ttf");
         fs::copy_file(BENCH_BACKGROUND, dir / "background_image_8.png");
-        for (const char *s : kServices) fs::copy_file(fs::path(BENCH_SERVICE_DIR) / s, dir / s);
+        for (const char * s : kServices) fs::copy_file(fs::path(BENCH_SERVICE_DIR) / s, dir / s);
         if (mkfifo((dir / "touch").c_str(), 0644) != 0) throw std::runtime_error("mkfifo failed");
 
         const int watch = inotify_init1(IN_CLOEXEC);
@@ -192,7 +192,7 @@ int main(int argc, char **argv)
         close(watch);
         std::printf("first frame on the panel: %.1f ms after the process start\n", first_frame);
 
-        for (const char *s : kServices) services.push_back(spawn({(dir / s).string()}, dir, {}, dir / "services.log"));
+        for (const char * s : kServices) services.push_back(spawn({(dir / s).string()}, dir, {}, dir / "services.log"));
         std::this_thread::sleep_for(std::chrono::seconds(kServicesSettleSeconds));
 
         const CpuTicks before = cpu_ticks(ui);
@@ -208,7 +208,7 @@ int main(int argc, char **argv)
                     status_field(ui, "VmRSS").c_str());
         std::printf("the same wake-ups alone (a thread sleeping 2 ms at a time): %.2f %% of one core\n",
                     bare_wakeups_percent(std::min(idle_seconds, kBareWakeupSeconds)));
-    } catch (const std::exception &e) {
+    } catch (const std::exception & e) {
         std::fprintf(stderr, "interface_bench: %s\n", e.what());
         rc = 1;
     }

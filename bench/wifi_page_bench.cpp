@@ -48,15 +48,15 @@ const lv_point_t kSettingsTile = {77, 311};
 const lv_point_t kBackIcon = {41, 27};
 const lv_point_t kSwitch = {575, 32};
 
-const char *const kWorld = "ap 3c:84:6a:10:20:01 2437 -42 wpa2 Living-Room\n"
-                           "ap 60:a4:4c:30:40:01 2412 -55 wpa2 Home\n"
-                           "ap 10:fe:ed:50:60:01 2462 -63 open Cafe\n"
-                           "key Living-Room correct-horse\n"
-                           "saved Living-Room correct-horse\n"
-                           "saved Attic attic-pass\n"
-                           "dhcp lease 192.168.1.23 24 192.168.1.1 192.168.1.1\n";
+const char * const kWorld = "ap 3c:84:6a:10:20:01 2437 -42 wpa2 Living-Room\n"
+                            "ap 60:a4:4c:30:40:01 2412 -55 wpa2 Home\n"
+                            "ap 10:fe:ed:50:60:01 2462 -63 open Cafe\n"
+                            "key Living-Room correct-horse\n"
+                            "saved Living-Room correct-horse\n"
+                            "saved Attic attic-pass\n"
+                            "dhcp lease 192.168.1.23 24 192.168.1.1 192.168.1.1\n";
 
-const char *const kLinkedTools[] = {"iw", "wpa_cli", "wpa_supplicant", "ip", "connmanctl", "pidof", "killall"};
+const char * const kLinkedTools[] = {"iw", "wpa_cli", "wpa_supplicant", "ip", "connmanctl", "pidof", "killall"};
 
 struct Holds {
     double sum = 0;
@@ -65,7 +65,7 @@ struct Holds {
 
 lv_point_t pointer_at;
 bool pointer_down;
-Holds *counting;
+Holds * counting;
 
 uint32_t tick_ms()
 {
@@ -73,19 +73,19 @@ uint32_t tick_ms()
     return (uint32_t)std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
 }
 
-void flush(lv_display_t *disp, const lv_area_t *, uint8_t *)
+void flush(lv_display_t * disp, const lv_area_t *, uint8_t *)
 {
     lv_display_flush_ready(disp);
 }
 
-void pointer_read(lv_indev_t *, lv_indev_data_t *data)
+void pointer_read(lv_indev_t *, lv_indev_data_t * data)
 {
     data->point = pointer_at;
     data->state = pointer_down ? LV_INDEV_STATE_PRESSED : LV_INDEV_STATE_RELEASED;
 }
 
 // The GUI loop of main for `ms`, or until `done` answers true.
-void run(int ms, const std::function<bool()> &done = nullptr)
+void run(int ms, const std::function<bool()> & done = nullptr)
 {
     const Clock::time_point end = Clock::now() + std::chrono::milliseconds(ms);
     while (Clock::now() < end && !(done && done())) {
@@ -125,13 +125,13 @@ struct Sandbox {
     }
 };
 
-Sandbox make_sandbox(const fs::path &dir)
+Sandbox make_sandbox(const fs::path & dir)
 {
     fs::create_directories(dir / "bin");
     fs::create_directories(dir / "etc");
     fs::create_directories(dir / "tmp");
     chmod((dir / "tmp").c_str(), 0700);
-    for (const char *tool : kLinkedTools) {
+    for (const char * tool : kLinkedTools) {
         fs::create_symlink(fs::path(BENCH_PLATFORM_BIN) / tool, dir / "bin" / tool);
     }
     fs::copy_file(fs::path(BENCH_PLATFORM_BIN) / "udhcpc", dir / "bin" / "udhcpc");
@@ -144,7 +144,7 @@ Sandbox make_sandbox(const fs::path &dir)
     return {dir};
 }
 
-lv_point_t centre(lv_obj_t *obj)
+lv_point_t centre(lv_obj_t * obj)
 {
     lv_area_t area;
     lv_obj_get_coords(obj, &area);
@@ -167,17 +167,17 @@ void leave_page()
 
 // Each action, from the state the one before left.
 struct Action {
-    const char *name;
-    std::function<void()> prepare; // not counted
+    const char * name;
+    std::function<void()> prepare;  // not counted
     std::function<void()> steps;
 };
 
 struct Measured {
-    const char *action;
+    const char * action;
     Holds holds;
 };
 
-std::vector<Measured> measure(const Sandbox &sandbox, bool hung)
+std::vector<Measured> measure(const Sandbox & sandbox, bool hung)
 {
     const std::vector<Action> actions = {
         {"opening the page", [&] { sandbox.scenario(hung); }, open_page},
@@ -189,7 +189,7 @@ std::vector<Measured> measure(const Sandbox &sandbox, bool hung)
              sandbox.scenario(hung);
          },
          [] {
-             lv_obj_t *row = lv_obj_get_child(s_lv_ui_page_wifi.my_list, 0);
+             lv_obj_t * row = lv_obj_get_child(s_lv_ui_page_wifi.my_list, 0);
              tap(centre(lv_obj_get_child(row, 1)));
              run(kAfterMs);
          }},
@@ -205,7 +205,7 @@ std::vector<Measured> measure(const Sandbox &sandbox, bool hung)
          }},
     };
     std::vector<Measured> out;
-    for (const Action &a : actions) {
+    for (const Action & a : actions) {
         if (a.prepare) {
             a.prepare();
         }
@@ -221,7 +221,7 @@ std::vector<Measured> measure(const Sandbox &sandbox, bool hung)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 int main()
 {
@@ -229,17 +229,17 @@ int main()
     if (!env.ok()) {
         return 1;
     }
-    FILE *out = env.out();
-    const fs::path &dir = env.dir();
+    FILE * out = env.out();
+    const fs::path & dir = env.dir();
     const Sandbox sandbox = make_sandbox(dir);
 
     lv_init();
     lv_tick_set_cb(tick_ms);
-    lv_display_t *disp = lv_display_create(kWidth, kHeight);
+    lv_display_t * disp = lv_display_create(kWidth, kHeight);
     std::vector<uint8_t> frame((size_t)kWidth * kHeight * 4);
     lv_display_set_buffers(disp, frame.data(), nullptr, (uint32_t)frame.size(), LV_DISPLAY_RENDER_MODE_DIRECT);
     lv_display_set_flush_cb(disp, flush);
-    lv_indev_t *pointer = lv_indev_create();
+    lv_indev_t * pointer = lv_indev_create();
     lv_indev_set_type(pointer, LV_INDEV_TYPE_POINTER);
     lv_indev_set_read_cb(pointer, pointer_read);
     ui_user_init();

@@ -24,7 +24,7 @@ ui_run_page_t ui_run_page;
 
 static uds_msg_cb_t g_routes[FW_APP_SLOTS];
 
-int comm_mgr_send(uint8_t app_id, uint8_t cmd1, uint8_t cmd2, const uint8_t *payload, uint16_t payload_len)
+int comm_mgr_send(uint8_t app_id, uint8_t cmd1, uint8_t cmd2, const uint8_t * payload, uint16_t payload_len)
 {
     (void)app_id, (void)cmd1, (void)cmd2, (void)payload, (void)payload_len;
     return FW_ERR_NO_CLIENT;
@@ -49,12 +49,12 @@ static void check(bool ok)
     }
 }
 
-static void check_text(const char *text, size_t cap)
+static void check_text(const char * text, size_t cap)
 {
     check(memchr(text, '\0', cap) != nullptr);
 }
 
-static void check_info(const player_ui_info_t *info)
+static void check_info(const player_ui_info_t * info)
 {
     check_text(info->text1, sizeof info->text1);
     check_text(info->text2, sizeof info->text2);
@@ -64,12 +64,12 @@ static void check_info(const player_ui_info_t *info)
     }
 }
 
-static void on_airable(int event, void *data)
+static void on_airable(int event, void * data)
 {
     if (event == AIRABLE_UI_PLAYER_INFO) {
         check_info((const player_ui_info_t *)data);
     } else if (event == AIRABLE_UI_LIST_ITEM) {
-        const airable_list_item_t *item = (const airable_list_item_t *)data;
+        const airable_list_item_t * item = (const airable_list_item_t *)data;
         check_text(item->name, sizeof item->name);
         check_text(item->url, sizeof item->url);
         g_items++;
@@ -95,7 +95,7 @@ static void start_controllers()
     check(ui_run_page.list_head != nullptr);
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t * data, size_t size)
 {
     static bool started = false;
     if (!started) {

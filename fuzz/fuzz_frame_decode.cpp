@@ -14,7 +14,7 @@ static void check(bool ok)
     }
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t * data, size_t size)
 {
     // Every caller passes at most one message.
     const uint16_t len = (uint16_t)(size < FW_MSG_MAX ? size : FW_MSG_MAX);
@@ -30,8 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     check(memcmp(frame.payload, data + FW_FRAME_HDR_LEN, frame.payload_len) == 0);
 
     static uint8_t out[FW_MSG_MAX];
-    int n = fw_frame_encode(frame.cmd1, frame.cmd2, frame.payload, frame.payload_len, out,
-                            sizeof out);
+    int n = fw_frame_encode(frame.cmd1, frame.cmd2, frame.payload, frame.payload_len, out, sizeof out);
     check(n == FW_FRAME_HDR_LEN + frame.payload_len);
     // The encoder writes the tight total_len; everything after it matches.
     check(memcmp(out + 2, data + 2, (size_t)n - 2) == 0);

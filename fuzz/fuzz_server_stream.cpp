@@ -18,8 +18,7 @@
 static uds_server_t g_srv;
 static std::string g_dir;
 
-static void echo(uint8_t app_id, uint8_t cmd1, uint8_t cmd2, const uint8_t *payload,
-                 uint16_t payload_len)
+static void echo(uint8_t app_id, uint8_t cmd1, uint8_t cmd2, const uint8_t * payload, uint16_t payload_len)
 {
     uds_server_send(&g_srv, app_id, cmd1, cmd2, payload, payload_len);
 }
@@ -66,11 +65,10 @@ static int connect_client()
 static void drain(int fd)
 {
     static uint8_t sink[65536];
-    while (recv(fd, sink, sizeof sink, MSG_DONTWAIT) > 0) {
-    }
+    while (recv(fd, sink, sizeof sink, MSG_DONTWAIT) > 0) {}
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t * data, size_t size)
 {
     static bool started = false;
     if (!started) {
@@ -86,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Writes as much as the socket takes, polling in between, and hangs up
     // as soon as everything is written, so that every message is read and
     // the client removed without waiting for a message cut short.
-    const size_t limit = size + 64; // polls: one message (4 bytes or more) each, plus slack
+    const size_t limit = size + 64;  // polls: one message (4 bytes or more) each, plus slack
     size_t done = 0, polls = 0;
     for (;;) {
         ssize_t n = send(fd, data + done, size - done, MSG_NOSIGNAL | MSG_DONTWAIT);
@@ -94,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             done += (size_t)n;
         }
         if (done == size || g_srv.client_count == 0) {
-            break; // all written, or dropped for a bad message
+            break;  // all written, or dropped for a bad message
         }
         uds_server_poll(&g_srv, 0);
         drain(fd);
@@ -107,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         uds_server_poll(&g_srv, 0);
         drain(fd);
         if (++polls > limit) {
-            abort(); // the server stopped making progress
+            abort();  // the server stopped making progress
         }
     }
     close(fd);

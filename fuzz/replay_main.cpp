@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t * data, size_t size);
 
-static std::vector<std::string> inputs_under(const std::string &path)
+static std::vector<std::string> inputs_under(const std::string & path)
 {
     struct stat st;
     if (stat(path.c_str(), &st) != 0) {
@@ -23,8 +23,8 @@ static std::vector<std::string> inputs_under(const std::string &path)
         return {path};
     }
     std::vector<std::string> files;
-    if (DIR *dir = opendir(path.c_str())) {
-        while (struct dirent *e = readdir(dir)) {
+    if (DIR * dir = opendir(path.c_str())) {
+        while (struct dirent * e = readdir(dir)) {
             if (e->d_name[0] != '.') {
                 files.push_back(path + "/" + e->d_name);
             }
@@ -35,7 +35,7 @@ static std::vector<std::string> inputs_under(const std::string &path)
     return files;
 }
 
-int main(int argc, char **argv)
+int main(int argc, char ** argv)
 {
     int replayed = 0;
     for (int i = 1; i < argc; i++) {
@@ -44,10 +44,9 @@ int main(int argc, char **argv)
             fprintf(stderr, "no inputs in %s\n", argv[i]);
             return 1;
         }
-        for (const std::string &file : files) {
+        for (const std::string & file : files) {
             std::ifstream in(file, std::ios::binary);
-            std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)),
-                                      std::istreambuf_iterator<char>());
+            std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             LLVMFuzzerTestOneInput(data.data(), data.size());
             replayed++;
         }

@@ -27,8 +27,8 @@
 
 namespace {
 
-constexpr const char* kStateFile = "amixer.state";
-constexpr const char* kLogFile = "amixer.log";
+constexpr const char * kStateFile = "amixer.state";
+constexpr const char * kLogFile = "amixer.log";
 constexpr int kLevelMax = 100;
 constexpr int kUnsetLevel = kLevelMax;
 constexpr size_t kControlNameMax = 64;
@@ -51,7 +51,8 @@ struct Refusal {
 
 // Printable ASCII as it is; anything else (control characters, bytes of
 // other texts) as \xNN, so the log stays one line per call.
-std::string escaped(const std::string& s) {
+std::string escaped(const std::string & s)
+{
     std::string out;
     for (unsigned char c : s) {
         if (c >= 0x20 && c < 0x7F && c != '\\') {
@@ -65,7 +66,8 @@ std::string escaped(const std::string& s) {
     return out;
 }
 
-std::string joined_args(int argc, char** argv) {
+std::string joined_args(int argc, char ** argv)
+{
     std::string out;
     for (int i = 1; i < argc; ++i) {
         if (i > 1) out += ' ';
@@ -74,7 +76,8 @@ std::string joined_args(int argc, char** argv) {
     return out;
 }
 
-std::optional<int> number(const std::string& text) {
+std::optional<int> number(const std::string & text)
+{
     if (text.empty() || text.size() > 9) return std::nullopt;
     int v = 0;
     for (char c : text) {
@@ -84,14 +87,16 @@ std::optional<int> number(const std::string& text) {
     return v;
 }
 
-int level_of(std::string text) {
+int level_of(std::string text)
+{
     if (!text.empty() && text.back() == '%') text.pop_back();
     const std::optional<int> v = number(text);
     if (!v || *v > kLevelMax) throw Refusal{"Invalid volume value '" + escaped(text) + "'"};
     return *v;
 }
 
-bool valid_control(const std::string& name) {
+bool valid_control(const std::string & name)
+{
     if (name.empty() || name.size() > kControlNameMax) return false;
     for (unsigned char c : name) {
         if (c < 0x20 || c >= 0x7F) return false;
@@ -99,7 +104,8 @@ bool valid_control(const std::string& name) {
     return true;
 }
 
-Request parse(const std::vector<std::string>& args) {
+Request parse(const std::vector<std::string> & args)
+{
     Request r;
     size_t i = 0;
     if (i < args.size() && args[i].rfind("-c", 0) == 0) {
@@ -114,7 +120,7 @@ Request parse(const std::vector<std::string>& args) {
         ++i;
     }
     if (i >= args.size()) throw Refusal{"Invalid command!"};
-    const std::string& command = args[i++];
+    const std::string & command = args[i++];
     if (command == "sset" || command == "set") {
         r.set = true;
     } else if (command != "sget" && command != "get") {
@@ -130,7 +136,8 @@ Request parse(const std::vector<std::string>& args) {
     return r;
 }
 
-Levels read_levels() {
+Levels read_levels()
+{
     Levels levels;
     std::ifstream in(kStateFile);
     std::string line;
@@ -156,11 +163,12 @@ Levels read_levels() {
 
 // Written beside the state file and renamed over it: a reader never sees
 // half a file.
-void write_levels(const Levels& levels) {
+void write_levels(const Levels & levels)
+{
     const std::string tmp = std::string(kStateFile) + "." + std::to_string(getpid());
     {
         std::ofstream out(tmp, std::ios::trunc);
-        for (const auto& [key, level] : levels) out << key.first << ' ' << key.second << ' ' << level << '\n';
+        for (const auto & [key, level] : levels) out << key.first << ' ' << key.second << ' ' << level << '\n';
         out.flush();
         if (!out) {
             std::remove(tmp.c_str());
@@ -174,7 +182,8 @@ void write_levels(const Levels& levels) {
 }
 
 // One line per call, written at once so that calls never interleave.
-void log_call(const std::string& args, const std::string& outcome) {
+void log_call(const std::string & args, const std::string & outcome)
+{
     const std::string line = "amixer " + args + " => " + outcome + "\n";
     const int fd = open(kLogFile, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0) return;
@@ -184,7 +193,8 @@ void log_call(const std::string& args, const std::string& outcome) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char ** argv)
+{
     const std::string args = joined_args(argc, argv);
     try {
         const Request r = parse(std::vector<std::string>(argv + 1, argv + argc));
@@ -199,7 +209,7 @@ int main(int argc, char** argv) {
         std::printf("Simple mixer control '%s',0\n  Mono: Playback %d [%d%%]\n", r.control.c_str(), level, level);
         log_call(args, r.control + " " + std::to_string(level) + "%");
         return 0;
-    } catch (const Refusal& refusal) {
+    } catch (const Refusal & refusal) {
         std::fprintf(stderr, "amixer: %s\n", refusal.message.c_str());
         log_call(args, "error: " + refusal.message);
         return 1;

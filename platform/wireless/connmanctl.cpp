@@ -8,7 +8,7 @@
 
 namespace {
 
-int connmanctl(const wireless::Scenario &, wireless::State &st, int argc, char **argv)
+int connmanctl(const wireless::Scenario &, wireless::State & st, int argc, char ** argv)
 {
     std::string verb = argc >= 2 ? argv[1] : "";
     if (argc != 3 || std::string(argv[2]) != "wifi" || (verb != "enable" && verb != "disable")) {
@@ -28,7 +28,7 @@ int connmanctl(const wireless::Scenario &, wireless::State &st, int argc, char *
 
 }  // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char ** argv)
 {
     return wireless::run_tool(argc, argv, connmanctl);
 }

@@ -19,7 +19,7 @@ const unsigned kLeaseSeconds = 86400;
 
 // The child's side of the fork: it holds no lock and no stream of its
 // caller's, and never returns.
-[[noreturn]] void keep_lease(const wireless::Scenario &sc, wireless::State &st)
+[[noreturn]] void keep_lease(const wireless::Scenario & sc, wireless::State & st)
 {
     st.release();
     setsid();
@@ -31,7 +31,7 @@ const unsigned kLeaseSeconds = 86400;
     _exit(0);
 }
 
-int dhcpcd(const wireless::Scenario &sc, wireless::State &st, int argc, char **argv)
+int dhcpcd(const wireless::Scenario & sc, wireless::State & st, int argc, char ** argv)
 {
     std::string ifname = argc >= 2 ? argv[argc - 1] : "";
     if (!wireless::dhcp_lease_granted(sc, st)) {
@@ -39,7 +39,7 @@ int dhcpcd(const wireless::Scenario &sc, wireless::State &st, int argc, char **a
         return 1;
     }
     wireless::NetState net = wireless::load_net(st);
-    std::erase_if(net.addresses, [&](const wireless::Address &a) { return a.ifname == ifname; });
+    std::erase_if(net.addresses, [&](const wireless::Address & a) { return a.ifname == ifname; });
     net.addresses.push_back({ifname, sc.lease.ip, std::stoi(sc.lease.prefix)});
     net.gateway = sc.lease.router;
     net.gateway_dev = ifname;
@@ -58,7 +58,7 @@ int dhcpcd(const wireless::Scenario &sc, wireless::State &st, int argc, char **a
 
 }  // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char ** argv)
 {
     return wireless::run_tool(argc, argv, dhcpcd);
 }

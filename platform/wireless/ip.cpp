@@ -22,9 +22,9 @@ namespace {
 using wireless::Address;
 using wireless::NetState;
 
-const char *const kOwnAddress = "02:00:00:00:01:00";
+const char * const kOwnAddress = "02:00:00:00:01:00";
 
-bool parse_ipv4(const std::string &text, uint32_t *out)
+bool parse_ipv4(const std::string & text, uint32_t * out)
 {
     in_addr parsed;
     if (inet_pton(AF_INET, text.c_str(), &parsed) != 1) {
@@ -43,7 +43,7 @@ std::string dotted(uint32_t address)
 }
 
 // "A/P" with a prefix length or a dotted mask; false when not an address.
-bool parse_prefixed(const std::string &text, Address *a)
+bool parse_prefixed(const std::string & text, Address * a)
 {
     size_t slash = text.find('/');
     uint32_t ip = 0;
@@ -71,14 +71,14 @@ bool parse_prefixed(const std::string &text, Address *a)
     return a->prefix <= 32;
 }
 
-void show(const NetState &net, const std::string &ifname, bool v4_only)
+void show(const NetState & net, const std::string & ifname, bool v4_only)
 {
     std::printf("3: %s: <BROADCAST,MULTICAST,UP,LOWER_UP> mtu 1500 qdisc mq state UP group default qlen 1000\n",
                 ifname.c_str());
     if (!v4_only) {
         std::printf("    link/ether %s brd ff:ff:ff:ff:ff:ff\n", kOwnAddress);
     }
-    for (const Address &a : net.addresses) {
+    for (const Address & a : net.addresses) {
         if (a.ifname != ifname) {
             continue;
         }
@@ -95,14 +95,14 @@ void show(const NetState &net, const std::string &ifname, bool v4_only)
     }
 }
 
-int addr(const wireless::Scenario &sc, NetState &net, const std::vector<std::string> &a, bool v4_only)
+int addr(const wireless::Scenario & sc, NetState & net, const std::vector<std::string> & a, bool v4_only)
 {
     if (a.size() >= 3 && a[1] == "show") {
         show(net, a[2] == "dev" && a.size() >= 4 ? a[3] : a[2], v4_only);
         return 0;
     }
     if (a.size() == 4 && a[1] == "flush" && a[2] == "dev") {
-        std::erase_if(net.addresses, [&](const Address &x) { return x.ifname == a[3]; });
+        std::erase_if(net.addresses, [&](const Address & x) { return x.ifname == a[3]; });
         return 0;
     }
     Address added;
@@ -111,7 +111,7 @@ int addr(const wireless::Scenario &sc, NetState &net, const std::vector<std::str
         return 1;
     }
     added.ifname = a[4];
-    auto same = [&](const Address &x) { return x.ifname == added.ifname && x.ip == added.ip; };
+    auto same = [&](const Address & x) { return x.ifname == added.ifname && x.ip == added.ip; };
     if (a[1] == "add") {
         if (sc.fails("addr-add")) {
             std::fprintf(stderr, "RTNETLINK answers: Operation not permitted\n");
@@ -127,7 +127,7 @@ int addr(const wireless::Scenario &sc, NetState &net, const std::vector<std::str
     return 0;
 }
 
-int route(NetState &net, const std::vector<std::string> &a)
+int route(NetState & net, const std::vector<std::string> & a)
 {
     if (a.size() == 3 && a[1] == "show" && a[2] == "default") {
         if (!net.gateway.empty()) {
@@ -146,7 +146,7 @@ int route(NetState &net, const std::vector<std::string> &a)
     return 1;
 }
 
-int ip(const wireless::Scenario &sc, wireless::State &st, int argc, char **argv)
+int ip(const wireless::Scenario & sc, wireless::State & st, int argc, char ** argv)
 {
     std::vector<std::string> a;
     bool v4_only = false;
@@ -176,7 +176,7 @@ int ip(const wireless::Scenario &sc, wireless::State &st, int argc, char **argv)
 
 }  // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char ** argv)
 {
     return wireless::run_tool(argc, argv, ip);
 }

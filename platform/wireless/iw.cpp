@@ -14,7 +14,7 @@ using wireless::AccessPoint;
 
 // As iw prints a name: a byte that is not printable, a backslash, or a blank
 // at either end becomes \xNN.
-std::string iw_ssid(const std::string &ssid)
+std::string iw_ssid(const std::string & ssid)
 {
     std::string out;
     for (size_t i = 0; i < ssid.size(); i++) {
@@ -32,7 +32,7 @@ std::string iw_ssid(const std::string &ssid)
 }
 
 // A hidden network sends its name's length in zero bytes.
-std::string shown_ssid(const AccessPoint &ap)
+std::string shown_ssid(const AccessPoint & ap)
 {
     if (!ap.hidden) {
         return iw_ssid(ap.ssid);
@@ -61,7 +61,7 @@ void print_wpa()
                 "\t\t * Authentication suites: PSK\n");
 }
 
-void print_block(const AccessPoint &ap, const std::string &ifname)
+void print_block(const AccessPoint & ap, const std::string & ifname)
 {
     bool secured = ap.security != "open";
     std::printf("BSS %s(on %s)\n", ap.bssid.c_str(), ifname.c_str());
@@ -84,7 +84,7 @@ void print_block(const AccessPoint &ap, const std::string &ifname)
     }
 }
 
-int iw(const wireless::Scenario &scenario, wireless::State &, int argc, char **argv)
+int iw(const wireless::Scenario & scenario, wireless::State &, int argc, char ** argv)
 {
     bool scan = argc >= 4 && std::strcmp(argv[1], "dev") == 0 && std::strcmp(argv[3], "scan") == 0;
     std::string sub = argc >= 5 ? argv[4] : "";
@@ -96,7 +96,7 @@ int iw(const wireless::Scenario &scenario, wireless::State &, int argc, char **a
         return 0;
     }
     if (scan && (sub == "dump" || sub.empty())) {
-        for (const AccessPoint &ap : scenario.aps) {
+        for (const AccessPoint & ap : scenario.aps) {
             print_block(ap, argv[2]);
         }
         return 0;
@@ -107,7 +107,7 @@ int iw(const wireless::Scenario &scenario, wireless::State &, int argc, char **a
 
 }  // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char ** argv)
 {
     return wireless::run_tool(argc, argv, iw);
 }

@@ -11,9 +11,9 @@
 
 namespace {
 
-const char *const kSupplicant = "wpa_supplicant";
+const char * const kSupplicant = "wpa_supplicant";
 
-bool names_supplicant(int argc, char **argv)
+bool names_supplicant(int argc, char ** argv)
 {
     for (int i = 1; i < argc; i++) {
         if (std::strcmp(argv[i], kSupplicant) == 0) {
@@ -23,7 +23,7 @@ bool names_supplicant(int argc, char **argv)
     return false;
 }
 
-bool probe_only(int argc, char **argv)
+bool probe_only(int argc, char ** argv)
 {
     for (int i = 1; i < argc; i++) {
         if (std::strcmp(argv[i], "-0") == 0) {
@@ -33,7 +33,7 @@ bool probe_only(int argc, char **argv)
     return false;
 }
 
-int killall(const wireless::Scenario &sc, wireless::State &st, int argc, char **argv)
+int killall(const wireless::Scenario & sc, wireless::State & st, int argc, char ** argv)
 {
     wireless::Supplicant sup = wireless::load_supplicant(sc, st);
     if (!sup.running) {
@@ -50,7 +50,7 @@ int killall(const wireless::Scenario &sc, wireless::State &st, int argc, char **
 
 }  // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char ** argv)
 {
     if (names_supplicant(argc, argv)) {
         return wireless::run_tool(argc, argv, killall);

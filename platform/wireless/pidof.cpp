@@ -10,12 +10,12 @@
 
 namespace {
 
-const char *const kWirelessPrograms[] = {"wpa_supplicant", "udhcpc", "dhcpcd"};
-const char *const kSupplicantPid = "4242";
+const char * const kWirelessPrograms[] = {"wpa_supplicant", "udhcpc", "dhcpcd"};
+const char * const kSupplicantPid = "4242";
 
-bool is_wireless(const std::string &name)
+bool is_wireless(const std::string & name)
 {
-    for (const char *program : kWirelessPrograms) {
+    for (const char * program : kWirelessPrograms) {
         if (name == program) {
             return true;
         }
@@ -23,7 +23,7 @@ bool is_wireless(const std::string &name)
     return false;
 }
 
-int pidof(const wireless::Scenario &sc, wireless::State &st, int argc, char **argv)
+int pidof(const wireless::Scenario & sc, wireless::State & st, int argc, char ** argv)
 {
     if (argc == 2 && std::string(argv[1]) == "wpa_supplicant" && wireless::load_supplicant(sc, st).running) {
         std::printf("%s\n", kSupplicantPid);
@@ -34,7 +34,7 @@ int pidof(const wireless::Scenario &sc, wireless::State &st, int argc, char **ar
 
 }  // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char ** argv)
 {
     if (argc == 2 && is_wireless(argv[1])) {
         return wireless::run_tool(argc, argv, pidof);

@@ -21,13 +21,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-[[noreturn]] void fail(const std::string &message)
+[[noreturn]] void fail(const std::string & message)
 {
     std::fprintf(stderr, "wireless stand-in: %s\n", message.c_str());
     std::exit(1);
 }
 
-bool write_all(int fd, const std::string &text)
+bool write_all(int fd, const std::string & text)
 {
     size_t done = 0;
     while (done < text.size()) {
@@ -57,9 +57,9 @@ int hex_digit(char c)
     return -1;
 }
 
-int to_int(const std::string &word, const std::string &what)
+int to_int(const std::string & word, const std::string & what)
 {
-    char *end = nullptr;
+    char * end = nullptr;
     long value = std::strtol(word.c_str(), &end, 10);
     if (word.empty() || *end != '\0') {
         fail("not a number for " + what + ": " + word);
@@ -69,7 +69,7 @@ int to_int(const std::string &word, const std::string &what)
 
 std::string scenario_path()
 {
-    const char *named = std::getenv("QUORVEX_WIFI_SCENARIO");
+    const char * named = std::getenv("QUORVEX_WIFI_SCENARIO");
     return named != nullptr && named[0] != '\0' ? named : QUORVEX_WIRELESS_DEFAULT_SCENARIO;
 }
 
@@ -79,9 +79,9 @@ const std::map<std::string, std::vector<std::string>> kDefaultSequences = {
     {"unreachable", {"SCANNING"}},
 };
 
-void parse_line(Scenario &sc, const std::vector<std::string> &w)
+void parse_line(Scenario & sc, const std::vector<std::string> & w)
 {
-    const std::string &kind = w[0];
+    const std::string & kind = w[0];
     auto need = [&](size_t n) {
         if (w.size() < n) {
             fail("too few words in a '" + kind + "' line");
@@ -138,14 +138,14 @@ void parse_line(Scenario &sc, const std::vector<std::string> &w)
     }
 }
 
-std::string tool_name(const char *argv0)
+std::string tool_name(const char * argv0)
 {
     return fs::path(argv0).filename().string();
 }
 
 }  // namespace
 
-std::string escape(const std::string &bytes)
+std::string escape(const std::string & bytes)
 {
     std::string out;
     for (unsigned char c : bytes) {
@@ -160,7 +160,7 @@ std::string escape(const std::string &bytes)
     return out;
 }
 
-std::string unescape(const std::string &word)
+std::string unescape(const std::string & word)
 {
     std::string out;
     for (size_t i = 0; i < word.size(); i++) {
@@ -180,7 +180,7 @@ std::string unescape(const std::string &word)
     return out;
 }
 
-std::vector<std::string> split_words(const std::string &line)
+std::vector<std::string> split_words(const std::string & line)
 {
     std::vector<std::string> words;
     std::istringstream in(line);
@@ -191,9 +191,9 @@ std::vector<std::string> split_words(const std::string &line)
     return words;
 }
 
-bool Scenario::fails(const std::string &what) const
+bool Scenario::fails(const std::string & what) const
 {
-    for (const std::string &f : failures) {
+    for (const std::string & f : failures) {
         if (f == what) {
             return true;
         }
@@ -201,7 +201,7 @@ bool Scenario::fails(const std::string &what) const
     return false;
 }
 
-const std::vector<std::string> &Scenario::sequence(const std::string &name) const
+const std::vector<std::string> & Scenario::sequence(const std::string & name) const
 {
     auto own = sequences.find(name);
     if (own != sequences.end()) {
@@ -237,7 +237,7 @@ Scenario load_scenario()
     return sc;
 }
 
-State::State(const Scenario &scenario) : dir_(scenario.state_dir)
+State::State(const Scenario & scenario) : dir_(scenario.state_dir)
 {
     std::error_code ec;
     fs::create_directories(dir_, ec);
@@ -260,17 +260,17 @@ void State::release()
     }
 }
 
-std::string State::path(const std::string &name) const
+std::string State::path(const std::string & name) const
 {
     return dir_ + "/" + name;
 }
 
-bool State::has(const std::string &name) const
+bool State::has(const std::string & name) const
 {
     return fs::exists(path(name));
 }
 
-std::vector<Record> State::read(const std::string &name) const
+std::vector<Record> State::read(const std::string & name) const
 {
     std::vector<Record> records;
     std::ifstream in(path(name));
@@ -288,12 +288,12 @@ std::vector<Record> State::read(const std::string &name) const
 
 // Through a temporary file renamed over the old one, and only once every
 // byte of it was written: on a full disk the old file stays whole.
-void State::write(const std::string &name, const std::vector<Record> &records) const
+void State::write(const std::string & name, const std::vector<Record> & records) const
 {
     std::string text;
-    for (const Record &record : records) {
+    for (const Record & record : records) {
         std::string line;
-        for (const auto &[key, value] : record) {
+        for (const auto & [key, value] : record) {
             if (value.empty()) {
                 continue;  // the same as no value
             }
@@ -320,7 +320,7 @@ void State::write(const std::string &name, const std::vector<Record> &records) c
     }
 }
 
-void log_call(const State &state, int argc, char **argv)
+void log_call(const State & state, int argc, char ** argv)
 {
     std::string line = tool_name(argv[0]);
     for (int i = 1; i < argc; i++) {
@@ -335,7 +335,7 @@ void log_call(const State &state, int argc, char **argv)
     }
 }
 
-Supplicant load_supplicant(const Scenario &scenario, const State &state)
+Supplicant load_supplicant(const Scenario & scenario, const State & state)
 {
     Supplicant s;
     if (!state.has("supplicant")) {
@@ -350,18 +350,18 @@ Supplicant load_supplicant(const Scenario &scenario, const State &state)
     return s;
 }
 
-void store_supplicant(const State &state, const Supplicant &s)
+void store_supplicant(const State & state, const Supplicant & s)
 {
     state.write("supplicant", {{{"running", s.running ? "1" : "0"}, {"hung", s.hung ? "1" : "0"}, {"conf", s.conf}}});
 }
 
-std::vector<Record> load_networks(const Scenario &scenario, const State &state, const std::string &name)
+std::vector<Record> load_networks(const Scenario & scenario, const State & state, const std::string & name)
 {
     if (state.has(name)) {
         return state.read(name);
     }
     std::vector<Record> networks;
-    for (const auto &[ssid, password] : scenario.saved) {
+    for (const auto & [ssid, password] : scenario.saved) {
         Record r = {{"id", std::to_string(networks.size())}, {"ssid", "\"" + ssid + "\""}};
         if (password.empty()) {
             r["key_mgmt"] = "NONE";
@@ -373,10 +373,10 @@ std::vector<Record> load_networks(const Scenario &scenario, const State &state, 
     return networks;
 }
 
-NetState load_net(const State &state)
+NetState load_net(const State & state)
 {
     NetState net;
-    for (Record &r : state.read("net")) {
+    for (Record & r : state.read("net")) {
         if (r["kind"] == "addr") {
             net.addresses.push_back({r["dev"], r["ip"], std::atoi(r["prefix"].c_str())});
         } else if (r["kind"] == "route") {
@@ -389,22 +389,22 @@ NetState load_net(const State &state)
     return net;
 }
 
-void store_net(const State &state, const NetState &net)
+void store_net(const State & state, const NetState & net)
 {
     std::vector<Record> records;
-    for (const Address &a : net.addresses) {
+    for (const Address & a : net.addresses) {
         records.push_back({{"kind", "addr"}, {"dev", a.ifname}, {"ip", a.ip}, {"prefix", std::to_string(a.prefix)}});
     }
     if (!net.gateway.empty()) {
         records.push_back({{"kind", "route"}, {"via", net.gateway}, {"dev", net.gateway_dev}});
     }
-    for (const std::string &dev : net.links_up) {
+    for (const std::string & dev : net.links_up) {
         records.push_back({{"kind", "link"}, {"dev", dev}});
     }
     state.write("net", records);
 }
 
-bool dhcp_lease_granted(const Scenario &scenario, const State &state)
+bool dhcp_lease_granted(const Scenario & scenario, const State & state)
 {
     int runs = state.has("dhcp") ? std::atoi(state.read("dhcp").at(0)["runs"].c_str()) : 0;
     runs++;
@@ -412,7 +412,7 @@ bool dhcp_lease_granted(const Scenario &scenario, const State &state)
     return scenario.has_lease && runs > scenario.dhcp_failures;
 }
 
-void wait_while_state_stays(const Scenario &scenario, unsigned seconds)
+void wait_while_state_stays(const Scenario & scenario, unsigned seconds)
 {
     struct stat first;
     if (stat(scenario.state_dir.c_str(), &first) != 0) {
@@ -427,10 +427,10 @@ void wait_while_state_stays(const Scenario &scenario, unsigned seconds)
     }
 }
 
-void pass_on(char **argv)
+void pass_on(char ** argv)
 {
     char self[PATH_MAX];
-    const char *path = std::getenv("PATH");
+    const char * path = std::getenv("PATH");
     if (realpath("/proc/self/exe", self) == nullptr || path == nullptr) {
         return;
     }
@@ -446,7 +446,7 @@ void pass_on(char **argv)
     }
 }
 
-int run_tool(int argc, char **argv, int (*body)(const Scenario &, State &, int, char **))
+int run_tool(int argc, char ** argv, int (*body)(const Scenario &, State &, int, char **))
 {
     Scenario scenario = load_scenario();
     State state(scenario);

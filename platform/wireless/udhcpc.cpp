@@ -22,16 +22,16 @@
 
 #include "standin.h"
 
-extern char **environ;
+extern char ** environ;
 
 namespace {
 
-const char *const kHostResolver = "/etc/resolv.conf";
+const char * const kHostResolver = "/etc/resolv.conf";
 // "dhcp-hang": longer than any caller waits.
 const unsigned kHangSeconds = 600;
-const char *const kLeaseVars[] = {"ip=", "mask=", "router=", "dns=", "interface="};
+const char * const kLeaseVars[] = {"ip=", "mask=", "router=", "dns=", "interface="};
 
-std::string read_file(const std::string &path)
+std::string read_file(const std::string & path)
 {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -41,7 +41,7 @@ std::string read_file(const std::string &path)
 
 // Where the text names the machine's resolver file as a path of its own
 // (not the tail of a longer path).
-std::vector<size_t> host_resolver_places(const std::string &text)
+std::vector<size_t> host_resolver_places(const std::string & text)
 {
     std::vector<size_t> places;
     for (size_t at = text.find(kHostResolver); at != std::string::npos; at = text.find(kHostResolver, at + 1)) {
@@ -53,7 +53,7 @@ std::vector<size_t> host_resolver_places(const std::string &text)
 }
 
 // The script to run: SCRIPT itself, or the copy described above.
-std::string script_to_run(const wireless::State &st, const std::string &script)
+std::string script_to_run(const wireless::State & st, const std::string & script)
 {
     std::string text = read_file(script);
     std::vector<size_t> places = host_resolver_places(text);
@@ -70,9 +70,9 @@ std::string script_to_run(const wireless::State &st, const std::string &script)
     return copy;
 }
 
-bool lease_var(const char *entry)
+bool lease_var(const char * entry)
 {
-    for (const char *var : kLeaseVars) {
+    for (const char * var : kLeaseVars) {
         if (std::strncmp(entry, var, std::strlen(var)) == 0) {
             return true;
         }
@@ -80,24 +80,24 @@ bool lease_var(const char *entry)
     return false;
 }
 
-void run_script(const std::string &script, const char *event, const std::vector<std::string> &lease)
+void run_script(const std::string & script, const char * event, const std::vector<std::string> & lease)
 {
     if (access(script.c_str(), X_OK) != 0) {
         std::fprintf(stderr, "udhcpc: can't execute '%s'\n", script.c_str());
         return;
     }
     std::vector<const char *> env;
-    for (char **e = environ; *e != nullptr; e++) {
+    for (char ** e = environ; *e != nullptr; e++) {
         if (!lease_var(*e)) {
             env.push_back(*e);
         }
     }
-    for (const std::string &var : lease) {
+    for (const std::string & var : lease) {
         env.push_back(var.c_str());
     }
     env.push_back(nullptr);
     std::fflush(stdout);
-    const char *argv[] = {script.c_str(), event, nullptr};
+    const char * argv[] = {script.c_str(), event, nullptr};
     pid_t pid;
     if (posix_spawn(&pid, script.c_str(), nullptr, nullptr, const_cast<char **>(argv),
                     const_cast<char **>(env.data())) == 0) {
@@ -106,7 +106,7 @@ void run_script(const std::string &script, const char *event, const std::vector<
     }
 }
 
-int udhcpc(const wireless::Scenario &sc, wireless::State &st, int argc, char **argv)
+int udhcpc(const wireless::Scenario & sc, wireless::State & st, int argc, char ** argv)
 {
     std::string ifname;
     std::string script;
@@ -135,7 +135,7 @@ int udhcpc(const wireless::Scenario &sc, wireless::State &st, int argc, char **a
         return 1;
     }
     std::string dns;
-    for (const std::string &server : sc.lease.dns) {
+    for (const std::string & server : sc.lease.dns) {
         dns += (dns.empty() ? "" : " ") + server;
     }
     std::printf("udhcpc: lease of %s obtained, lease time 86400\n", sc.lease.ip.c_str());
@@ -148,7 +148,7 @@ int udhcpc(const wireless::Scenario &sc, wireless::State &st, int argc, char **a
 
 }  // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char ** argv)
 {
     return wireless::run_tool(argc, argv, udhcpc);
 }

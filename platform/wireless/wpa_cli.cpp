@@ -19,17 +19,17 @@ using wireless::Record;
 using wireless::Scenario;
 using wireless::State;
 
-const char *const kOwnAddress = "02:00:00:00:01:00";
+const char * const kOwnAddress = "02:00:00:00:01:00";
 const unsigned kReplyWaitSeconds = 10;
 
 struct Session {
-    const Scenario &sc;
-    State &st;
+    const Scenario & sc;
+    State & st;
     std::string ifname;
     std::vector<Record> nets;
 };
 
-std::string unquote(const std::string &value)
+std::string unquote(const std::string & value)
 {
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
         return value.substr(1, value.size() - 2);
@@ -37,14 +37,14 @@ std::string unquote(const std::string &value)
     return value;
 }
 
-bool quoted(const std::string &value)
+bool quoted(const std::string & value)
 {
     return value.size() >= 2 && value.front() == '"' && value.back() == '"';
 }
 
 // As the supplicant prints a network name: quotes, backslashes and bytes
 // outside printable ASCII escaped, so a name never spans two lines.
-std::string encode_ssid(const std::string &ssid)
+std::string encode_ssid(const std::string & ssid)
 {
     std::string out;
     for (unsigned char c : ssid) {
@@ -68,9 +68,9 @@ std::string encode_ssid(const std::string &ssid)
     return out;
 }
 
-Record *find_net(Session &s, const std::string &id)
+Record * find_net(Session & s, const std::string & id)
 {
-    for (Record &r : s.nets) {
+    for (Record & r : s.nets) {
         if (r["id"] == id) {
             return &r;
         }
@@ -78,11 +78,11 @@ Record *find_net(Session &s, const std::string &id)
     return nullptr;
 }
 
-const wireless::AccessPoint *find_ap(const Scenario &sc, const Record &net)
+const wireless::AccessPoint * find_ap(const Scenario & sc, const Record & net)
 {
     std::string ssid = unquote(net.count("ssid") ? net.at("ssid") : "");
     std::string bssid = net.count("bssid") ? net.at("bssid") : "";
-    for (const wireless::AccessPoint &ap : sc.aps) {
+    for (const wireless::AccessPoint & ap : sc.aps) {
         if (ap.ssid == ssid && (bssid.empty() || bssid == ap.bssid)) {
             return &ap;
         }
@@ -90,7 +90,7 @@ const wireless::AccessPoint *find_ap(const Scenario &sc, const Record &net)
     return nullptr;
 }
 
-std::string field(const Record &r, const char *name)
+std::string field(const Record & r, const char * name)
 {
     auto it = r.find(name);
     return it == r.end() ? "" : it->second;
@@ -99,9 +99,9 @@ std::string field(const Record &r, const char *name)
 // What joining this network goes through: the access point's own sequence,
 // else "ok" with the right key (or none for an open network), "wrong-key"
 // with another one, "unreachable" when no access point answers to it.
-std::string join_sequence(const Scenario &sc, const Record &net)
+std::string join_sequence(const Scenario & sc, const Record & net)
 {
-    const wireless::AccessPoint *ap = find_ap(sc, net);
+    const wireless::AccessPoint * ap = find_ap(sc, net);
     if (ap == nullptr || (ap->hidden && field(net, "scan_ssid") != "1")) {
         return "unreachable";
     }
@@ -120,39 +120,39 @@ std::string join_sequence(const Scenario &sc, const Record &net)
     return given == wanted ? "ok" : "wrong-key";
 }
 
-Record load_assoc(const State &st)
+Record load_assoc(const State & st)
 {
     std::vector<Record> records = st.has("assoc") ? st.read("assoc") : std::vector<Record>{};
     return records.empty() ? Record{} : records[0];
 }
 
-void start_join(Session &s, const std::string &id)
+void start_join(Session & s, const std::string & id)
 {
-    Record *net = find_net(s, id);
+    Record * net = find_net(s, id);
     if (net == nullptr) {
         return;
     }
     Record assoc = {{"id", id}, {"seq", join_sequence(s.sc, *net)}, {"step", "0"}};
-    if (const wireless::AccessPoint *ap = find_ap(s.sc, *net)) {
+    if (const wireless::AccessPoint * ap = find_ap(s.sc, *net)) {
         assoc["bssid"] = ap->bssid;
         assoc["freq"] = std::to_string(ap->freq);
     }
     s.st.write("assoc", {assoc});
 }
 
-std::string current_state(const Session &s, const Record &assoc)
+std::string current_state(const Session & s, const Record & assoc)
 {
     if (field(assoc, "seq").empty()) {
         return "DISCONNECTED";
     }
-    const std::vector<std::string> &seq = s.sc.sequence(assoc.at("seq"));
+    const std::vector<std::string> & seq = s.sc.sequence(assoc.at("seq"));
     size_t step = std::stoul(assoc.at("step"));
     return seq[step < seq.size() ? step : seq.size() - 1];
 }
 
-bool with_access_point(const std::string &state)
+bool with_access_point(const std::string & state)
 {
-    for (const char *s : {"ASSOCIATING", "ASSOCIATED", "4WAY_HANDSHAKE", "GROUP_HANDSHAKE", "COMPLETED"}) {
+    for (const char * s : {"ASSOCIATING", "ASSOCIATED", "4WAY_HANDSHAKE", "GROUP_HANDSHAKE", "COMPLETED"}) {
         if (state == s) {
             return true;
         }
@@ -160,7 +160,7 @@ bool with_access_point(const std::string &state)
     return false;
 }
 
-void print_status(Session &s)
+void print_status(Session & s)
 {
     Record assoc = load_assoc(s.st);
     std::string state = current_state(s, assoc);
@@ -168,7 +168,7 @@ void print_status(Session &s)
         assoc["step"] = std::to_string(std::stoul(assoc["step"]) + 1);
         s.st.write("assoc", {assoc});
     }
-    Record *net = find_net(s, field(assoc, "id"));
+    Record * net = find_net(s, field(assoc, "id"));
     if (net != nullptr && with_access_point(state)) {
         std::printf("bssid=%s\nfreq=%s\nssid=%s\nid=%s\nmode=station\n", field(assoc, "bssid").c_str(),
                     field(assoc, "freq").c_str(), encode_ssid(unquote(field(*net, "ssid"))).c_str(),
@@ -177,7 +177,7 @@ void print_status(Session &s)
     }
     std::printf("wpa_state=%s\n", state.c_str());
     if (state == "COMPLETED") {
-        for (const wireless::Address &a : wireless::load_net(s.st).addresses) {
+        for (const wireless::Address & a : wireless::load_net(s.st).addresses) {
             if (a.ifname == s.ifname) {
                 std::printf("ip_address=%s\n", a.ip.c_str());
             }
@@ -186,12 +186,12 @@ void print_status(Session &s)
     std::printf("address=%s\n", kOwnAddress);
 }
 
-void print_networks(Session &s)
+void print_networks(Session & s)
 {
     Record assoc = load_assoc(s.st);
     bool completed = current_state(s, assoc) == "COMPLETED";
     std::printf("network id / ssid / bssid / flags\n");
-    for (Record &r : s.nets) {
+    for (Record & r : s.nets) {
         std::string flags;
         if (completed && r["id"] == field(assoc, "id")) {
             flags = "[CURRENT]";
@@ -204,17 +204,17 @@ void print_networks(Session &s)
     }
 }
 
-int next_id(const Session &s)
+int next_id(const Session & s)
 {
     int next = 0;
-    for (const Record &r : s.nets) {
+    for (const Record & r : s.nets) {
         next = std::max(next, std::stoi(r.at("id")) + 1);
     }
     return next;
 }
 
 // wpa_cli joins the words after the field into one value.
-std::string join_words(const std::vector<std::string> &args, size_t from)
+std::string join_words(const std::vector<std::string> & args, size_t from)
 {
     std::string value;
     for (size_t i = from; i < args.size(); i++) {
@@ -223,14 +223,14 @@ std::string join_words(const std::vector<std::string> &args, size_t from)
     return value;
 }
 
-bool set_network(Session &s, const std::vector<std::string> &args)
+bool set_network(Session & s, const std::vector<std::string> & args)
 {
-    Record *net = args.size() >= 3 ? find_net(s, args[0]) : nullptr;
+    Record * net = args.size() >= 3 ? find_net(s, args[0]) : nullptr;
     if (net == nullptr) {
         return false;
     }
     std::string value = join_words(args, 2);
-    const std::string &name = args[1];
+    const std::string & name = args[1];
     if ((name == "psk" || name == "wep_key0") && !quoted(value)) {
         return false;
     }
@@ -238,7 +238,7 @@ bool set_network(Session &s, const std::vector<std::string> &args)
     return true;
 }
 
-bool run_command(Session &s, const std::string &cmd, const std::vector<std::string> &args)
+bool run_command(Session & s, const std::string & cmd, const std::vector<std::string> & args)
 {
     if (cmd == "set_network") {
         return set_network(s, args);
@@ -251,7 +251,7 @@ bool run_command(Session &s, const std::string &cmd, const std::vector<std::stri
     if (cmd == "enable_network") {
         (*find_net(s, args[0]))["disabled"] = "0";
     } else if (cmd == "select_network") {
-        for (Record &r : s.nets) {
+        for (Record & r : s.nets) {
             r["disabled"] = r["id"] == args[0] ? "0" : "1";
         }
         s.st.write("selected", {{{"id", args[0]}}});
@@ -267,7 +267,7 @@ bool run_command(Session &s, const std::string &cmd, const std::vector<std::stri
         if (field(load_assoc(s.st), "id") == args[0]) {
             s.st.write("assoc", {});
         }
-        std::erase_if(s.nets, [&](Record &r) { return r["id"] == args[0]; });
+        std::erase_if(s.nets, [&](Record & r) { return r["id"] == args[0]; });
     } else if (cmd == "save_config") {
         s.st.write("saved", s.nets);
     } else {
@@ -276,7 +276,7 @@ bool run_command(Session &s, const std::string &cmd, const std::vector<std::stri
     return true;
 }
 
-int wpa_cli(const Scenario &sc, State &st, int argc, char **argv)
+int wpa_cli(const Scenario & sc, State & st, int argc, char ** argv)
 {
     if (argc < 4 || std::strcmp(argv[1], "-i") != 0) {
         std::fprintf(stderr, "wpa_cli stand-in: usage: wpa_cli -i IF COMMAND [ARG...]\n");
@@ -326,7 +326,7 @@ int wpa_cli(const Scenario &sc, State &st, int argc, char **argv)
 
 }  // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char ** argv)
 {
     return wireless::run_tool(argc, argv, wpa_cli);
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-int wpa_supplicant(const wireless::Scenario &sc, wireless::State &st, int argc, char **argv)
+int wpa_supplicant(const wireless::Scenario & sc, wireless::State & st, int argc, char ** argv)
 {
     std::string ifname;
     std::string conf;
@@ -45,7 +45,7 @@ int wpa_supplicant(const wireless::Scenario &sc, wireless::State &st, int argc, 
 
 }  // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char ** argv)
 {
     return wireless::run_tool(argc, argv, wpa_supplicant);
 }

@@ -43,14 +43,14 @@ protected:
         lv_evdev_discovery_stop();
         lv_deinit();
     }
-    std::string make_fifo(const char* name)
+    std::string make_fifo(const char * name)
     {
         const std::string path = dir + "/" + name;
         EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
         return path;
     }
     TempDir tmp{"backends"};
-    const std::string& dir = tmp.path();
+    const std::string & dir = tmp.path();
 };
 
 TEST_F(Backends, EverythingFailsBeforeRegistration)
@@ -69,15 +69,14 @@ TEST_F(Backends, NamesAreCheckedUpperCased)
 {
     driver_backends_register();
     struct Case {
-        const char* in;
-        const char* upper;
+        const char * in;
+        const char * upper;
         int32_t supported;
     };
     const Case cases[] = {
-        {"drm", "DRM", 1}, {"DRM", "DRM", 1}, {"Evdev", "EVDEV", 1},
-        {"", "", 0},       {"drmx", "DRMX", 0}, {"dr", "DR", 0},
+        {"drm", "DRM", 1}, {"DRM", "DRM", 1}, {"Evdev", "EVDEV", 1}, {"", "", 0}, {"drmx", "DRMX", 0}, {"dr", "DR", 0},
     };
-    for (const Case& c : cases) {
+    for (const Case & c : cases) {
         SCOPED_TRACE(c.in);
         std::string name = c.in;
         EXPECT_EQ(driver_backends_is_supported(name.data()), c.supported);
@@ -91,8 +90,7 @@ TEST_F(Backends, SecondRegistrationChangesNothing)
     driver_backends_register();
     StdoutCapture captured;
     EXPECT_EQ(driver_backends_print_supported(), 0);
-    EXPECT_EQ(captured.text(),
-              "Default backend: DRM\nSupported backends: DRM EVDEV \n");
+    EXPECT_EQ(captured.text(), "Default backend: DRM\nSupported backends: DRM EVDEV \n");
 }
 
 TEST_F(Backends, PointerBeforeAnyDisplayFails)
@@ -106,7 +104,7 @@ TEST_F(Backends, DefaultBackendIsTheDrmDisplayOnTheNamedCard)
 {
     driver_backends_register();
     ASSERT_EQ(driver_backends_init_backend(nullptr), 0);
-    lv_display_t* disp = lv_display_get_default();
+    lv_display_t * disp = lv_display_get_default();
     ASSERT_NE(disp, nullptr);
     EXPECT_EQ(lv_display_get_horizontal_resolution(disp), 640);
     lv_refr_now(disp);
@@ -116,9 +114,9 @@ TEST_F(Backends, DefaultBackendIsTheDrmDisplayOnTheNamedCard)
 TEST_F(Backends, DisplayThatCannotBeCreatedFailsTheStart)
 {
     driver_backends_register();
-    backend_t* drm = driver_backends_find("DRM");
+    backend_t * drm = driver_backends_find("DRM");
     ASSERT_NE(drm, nullptr);
-    drm->handle->display->init_display = []() -> lv_display_t* { return nullptr; };
+    drm->handle->display->init_display = []() -> lv_display_t * { return nullptr; };
     EXPECT_EQ(driver_backends_init_backend(nullptr), -1);
     EXPECT_TRUE(gui_logged("Failed to init display with DRM backend"));
     // No display was selected: the pointer cannot start, the loop returns.
@@ -133,16 +131,16 @@ TEST_F(Backends, PointerFromTheEnvironmentGetsTheCursorUntilDeleted)
     ASSERT_EQ(driver_backends_init_backend("DRM"), 0);
     setenv("/dev/input/touchscreen0", make_fifo("touch").c_str(), 1);
     ASSERT_EQ(driver_backends_init_backend("EVDEV"), 0);
-    lv_indev_t* indev = lv_indev_get_next(nullptr);
+    lv_indev_t * indev = lv_indev_get_next(nullptr);
     ASSERT_NE(indev, nullptr);
-    lv_obj_t* cursor = lv_indev_get_cursor(indev);
+    lv_obj_t * cursor = lv_indev_get_cursor(indev);
     ASSERT_NE(cursor, nullptr);
     EXPECT_EQ(lv_image_get_src(cursor), &mouse_cursor_icon);
 
     bool cursor_deleted = false;
     lv_obj_add_event_cb(
-        cursor, [](lv_event_t* e) { *static_cast<bool*>(lv_event_get_user_data(e)) = true; },
-        LV_EVENT_DELETE, &cursor_deleted);
+        cursor, [](lv_event_t * e) { *static_cast<bool *>(lv_event_get_user_data(e)) = true; }, LV_EVENT_DELETE,
+        &cursor_deleted);
     lv_indev_delete(indev);
     EXPECT_TRUE(cursor_deleted);
 }
@@ -180,7 +178,7 @@ TEST_F(Backends, APointerPathThatIsADirectoryIsAWarning)
     EXPECT_EQ(driver_backends_init_backend("EVDEV"), 0);
     const std::string said = dir + "/input\\x1b[2J is a directory, not an input device";
     size_t warnings = 0;
-    for (const std::string& line : test_support::gui_log()) {
+    for (const std::string & line : test_support::gui_log()) {
         warnings += line.rfind("[Warn]", 0) == 0 && line.find(said) != std::string::npos;
     }
     EXPECT_EQ(warnings, 1u) << "one warning, the path escaped";
@@ -194,10 +192,10 @@ TEST_F(Backends, WithoutTheVariableDiscoveryRunsAndOnlyMiceGetTheCursor)
     EXPECT_EQ(driver_backends_init_backend("EVDEV"), 0);
     EXPECT_TRUE(gui_logged("Using evdev automatic discovery."));
 
-    lv_display_t* disp = lv_display_get_default();
+    lv_display_t * disp = lv_display_get_default();
     struct Case {
         lv_evdev_type_t type;
-        const char* name;
+        const char * name;
         bool cursor;
     };
     const Case cases[] = {
@@ -206,9 +204,9 @@ TEST_F(Backends, WithoutTheVariableDiscoveryRunsAndOnlyMiceGetTheCursor)
         {LV_EVDEV_TYPE_KEY, "KEY", false},
     };
     int n = 0;
-    for (const Case& c : cases) {
+    for (const Case & c : cases) {
         SCOPED_TRACE(c.name);
-        lv_indev_t* indev =
+        lv_indev_t * indev =
             lv_evdev_create(LV_INDEV_TYPE_POINTER, make_fifo(("dev" + std::to_string(n++)).c_str()).c_str());
         ASSERT_NE(indev, nullptr);
         clear_gui_log();
@@ -221,7 +219,7 @@ TEST_F(Backends, WithoutTheVariableDiscoveryRunsAndOnlyMiceGetTheCursor)
 
 TEST(CursorIcon, IsA14By20ArrowWithItsTipAtTheTopLeft)
 {
-    const lv_image_header_t& h = mouse_cursor_icon.header;
+    const lv_image_header_t & h = mouse_cursor_icon.header;
     EXPECT_EQ(h.magic, 0x19u);
     EXPECT_EQ(h.cf, LV_COLOR_FORMAT_ARGB8888);
     EXPECT_EQ(h.flags, 0u);
@@ -229,10 +227,10 @@ TEST(CursorIcon, IsA14By20ArrowWithItsTipAtTheTopLeft)
     EXPECT_EQ(h.h, 20u);
     EXPECT_EQ(h.stride, 56u);
     EXPECT_EQ(mouse_cursor_icon.data_size, 1120u);
-    const uint8_t* px = mouse_cursor_icon.data;
+    const uint8_t * px = mouse_cursor_icon.data;
     EXPECT_EQ(px[3], 0xFF) << "tip pixel opaque";
     EXPECT_EQ(px[13 * 4 + 3], 0x00) << "top-right corner transparent";
-    const uint8_t* inside = px + 6 * 56 + 2 * 4;  // row 6, column 2: the white body
+    const uint8_t * inside = px + 6 * 56 + 2 * 4;  // row 6, column 2: the white body
     EXPECT_EQ(inside[0], 0xFF);
     EXPECT_EQ(inside[3], 0xFF);
 }

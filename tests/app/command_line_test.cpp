@@ -12,14 +12,13 @@
 namespace {
 
 const std::string kBanner = "\033[1;33m[LVGL_UI][main:@N@]\033[0m \n[LVGL pid: @PID@]\n";
-const std::string kUsage =
-    "\nquorvex [-V] [-B] [-b backend_name] [-W window_width] [-H window_height]\n\n"
-    "-V print LVGL version\n"
-    "-B list supported backends\n";
+const std::string kUsage = "\nquorvex [-V] [-B] [-b backend_name] [-W window_width] [-H window_height]\n\n"
+                           "-V print LVGL version\n"
+                           "-B list supported backends\n";
 const std::string kVersion = "9.4.0-dev\n";
 
 struct ExitCase {
-    const char* name;
+    const char * name;
     std::vector<std::string> args;
     std::string out;  // pattern for the whole of standard output
     std::string err;  // the whole of standard error, byte for byte
@@ -28,11 +27,7 @@ struct ExitCase {
 
 const ExitCase kExitCases[] = {
     {"version", {"-V"}, kBanner + kVersion, "", 0},
-    {"backends",
-     {"-B"},
-     kBanner + "Default backend: DRM\nSupported backends: DRM EVDEV \n",
-     "",
-     0},
+    {"backends", {"-B"}, kBanner + "Default backend: DRM\nSupported backends: DRM EVDEV \n", "", 0},
     {"help", {"-h"}, kBanner + kUsage, "", 0},
     {"unknown option", {"-x"}, kBanner + kUsage, "Unknown option -x.\n", 1},
     {"version before a bad option", {"-V", "-x"}, kBanner + kVersion, "", 0},
@@ -49,7 +44,8 @@ const ExitCase kExitCases[] = {
      "error no such backend: A\\x0aB\\x1b" + std::string(54, 'Z') + "...\n",  // 64 characters
      1},
     {"backend name not UTF-8 escaped, Chinese kept",
-     {"-b", "\xc0\xaf\x9b\xe4\xb8" "中"},
+     {"-b", "\xc0\xaf\x9b\xe4\xb8"
+            "中"},
      kBanner,
      "error no such backend: \\xc0\\xaf\\x9b\\xe4\\xb8中\n",
      1},
@@ -57,14 +53,13 @@ const ExitCase kExitCases[] = {
     {"option letter 0x9b shown escaped", {"-\x9b"}, kBanner + kUsage, "Unknown option -\\x9b.\n", 1},
     {"input backend as display",
      {"-b", "evdev"},
-     kBanner +
-         "[Error]\t(@N@.@N@, +@N@)\t @W@: Failed to init indev backend: EVDEV - display needs to "
-         "be initialized @W@:@N@\n",
+     kBanner + "[Error]\t(@N@.@N@, +@N@)\t @W@: Failed to init indev backend: EVDEV - display needs to "
+               "be initialized @W@:@N@\n",
      "Failed to initialize display backend",
      1},
 };
 
-void PrintTo(const ExitCase& c, std::ostream* os)
+void PrintTo(const ExitCase & c, std::ostream * os)
 {
     *os << c.name;
 }
@@ -73,7 +68,7 @@ class ExitingCommandLine : public ::testing::TestWithParam<ExitCase> {};
 
 TEST_P(ExitingCommandLine, PrintsExactlyAndExits)
 {
-    const ExitCase& c = GetParam();
+    const ExitCase & c = GetParam();
     RunRequest req;
     req.args = c.args;
     const RunResult r = run_quorvex(req);
@@ -83,18 +78,17 @@ TEST_P(ExitingCommandLine, PrintsExactlyAndExits)
     EXPECT_EQ(r.status, c.status);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ExitingCommandLine, ::testing::ValuesIn(kExitCases),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& ch : n) {
-                                 ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             }
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, ExitingCommandLine, ::testing::ValuesIn(kExitCases), [](const auto & info) {
+    std::string n = info.param.name;
+    for (char & ch : n) {
+        ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    }
+    return n;
+});
 
 // Start-ups that run until SIGINT: the lines each must print, in order.
 struct RunCase {
-    const char* name;
+    const char * name;
     std::vector<std::string> args;
     std::map<std::string, std::string> env;  // "@DIR@" in a value: the working folder
     std::vector<std::string> lines;
@@ -102,10 +96,8 @@ struct RunCase {
 };
 
 const std::string kUiOk = "\033[1;33m[LVGL_UI][user_ui_init:@N@]\033[0m user_ui_init    ok!";
-const std::string kFontFailed =
-    "[Error]\t(@N@.@N@, +@N@)\t @W@: freetype font create failed. @W@:@N@";
-const std::string kDiscovery =
-    "[User]\t(@N@.@N@, +@N@)\t init_pointer_evdev: Using evdev automatic discovery. @W@:@N@";
+const std::string kFontFailed = "[Error]\t(@N@.@N@, +@N@)\t @W@: freetype font create failed. @W@:@N@";
+const std::string kDiscovery = "[User]\t(@N@.@N@, +@N@)\t init_pointer_evdev: Using evdev automatic discovery. @W@:@N@";
 const std::string kDone = "\033[1;33m[LVGL_UI][main:@N@]\033[0m ui_user_init done ! ";
 const std::string kStopped = "Ctrl+C received, killing all apps...";
 
@@ -125,26 +117,24 @@ const RunCase kRunCases[] = {
      true},
     {"window size variables change nothing",
      {"-W", "12"},
-     {{"LV_LINUX_DRM_CARD", "@DIR@/panel.bmp"}, {"LV_SIM_WINDOW_WIDTH", "abc"},
-      {"LV_SIM_WINDOW_HEIGHT", "3"}},
+     {{"LV_LINUX_DRM_CARD", "@DIR@/panel.bmp"}, {"LV_SIM_WINDOW_WIDTH", "abc"}, {"LV_SIM_WINDOW_HEIGHT", "3"}},
      {kUiOk, kDone, kStopped},
      true},
     {"card that cannot be opened",
      {},
      {{"LV_LINUX_DRM_CARD", "@DIR@/no-such-folder/card0"}},
-     {"[Error]\t(@N@.@N@, +@N@)\t @W@: cannot open \"@DIR@/no-such-folder/card0\" @W@:@N@", kUiOk,
-      kDone, kStopped},
+     {"[Error]\t(@N@.@N@, +@N@)\t @W@: cannot open \"@DIR@/no-such-folder/card0\" @W@:@N@", kUiOk, kDone, kStopped},
      false},
 };
 
-void PrintTo(const RunCase& c, std::ostream* os)
+void PrintTo(const RunCase & c, std::ostream * os)
 {
     *os << c.name;
 }
 
 class RunningCommandLine : public ::testing::TestWithParam<RunCase> {};
 
-std::string replace_all(std::string s, const std::string& from, const std::string& to)
+std::string replace_all(std::string s, const std::string & from, const std::string & to)
 {
     for (size_t p = s.find(from); p != std::string::npos; p = s.find(from, p + to.size())) {
         s.replace(p, from.size(), to);
@@ -154,15 +144,15 @@ std::string replace_all(std::string s, const std::string& from, const std::strin
 
 TEST_P(RunningCommandLine, StartsUpAndStopsOnSigint)
 {
-    const RunCase& c = GetParam();
+    const RunCase & c = GetParam();
     const TempDir tmp("app");
-    const std::string& dir = tmp.path();
+    const std::string & dir = tmp.path();
     RunRequest req{c.args, {}, dir, "ui_user_init done !", c.panel ? dir + "/panel.bmp" : ""};
-    for (const auto& [k, v] : c.env) {
+    for (const auto & [k, v] : c.env) {
         req.env[k] = replace_all(v, "@DIR@", dir);
     }
     std::vector<std::string> lines;
-    for (const std::string& l : c.lines) {
+    for (const std::string & l : c.lines) {
         lines.push_back(replace_all(l, "@DIR@", dir));
     }
     const RunResult r = run_quorvex(req);
@@ -189,13 +179,12 @@ TEST_P(RunningCommandLine, StartsUpAndStopsOnSigint)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, RunningCommandLine, ::testing::ValuesIn(kRunCases),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& ch : n) {
-                                 ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             }
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, RunningCommandLine, ::testing::ValuesIn(kRunCases), [](const auto & info) {
+    std::string n = info.param.name;
+    for (char & ch : n) {
+        ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    }
+    return n;
+});
 
 }  // namespace

@@ -24,17 +24,17 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kStartMs = 20000;  // generous: start-up on a busy machine
-constexpr const char* kReady = "ui_user_init done !";
-constexpr const char* kStopped = "Ctrl+C received, killing all apps...";
+constexpr const char * kReady = "ui_user_init done !";
+constexpr const char * kStopped = "Ctrl+C received, killing all apps...";
 
-bool exists(const std::string& path)
+bool exists(const std::string & path)
 {
     struct stat st {};
     return lstat(path.c_str(), &st) == 0;
 }
 
 // A service registered on the interface's socket: 0 when accepted.
-int register_service(uds_client_t* client, uint8_t app_id, const std::string& name)
+int register_service(uds_client_t * client, uint8_t app_id, const std::string & name)
 {
     std::vector<uint8_t> reg(1 + name.size() + 1, 0);
     reg[0] = app_id;
@@ -44,7 +44,7 @@ int register_service(uds_client_t* client, uint8_t app_id, const std::string& na
 
 class Hostile : public ::testing::Test {
 protected:
-    RunRequest request(const std::string& folder) const
+    RunRequest request(const std::string & folder) const
     {
         RunRequest req;
         req.cwd = folder;
@@ -54,7 +54,7 @@ protected:
     }
 
     TempDir tmp{"app"};
-    const std::string& dir = tmp.path();
+    const std::string & dir = tmp.path();
 };
 
 // One interface at a time: a second one says so and exits before it
@@ -69,12 +69,12 @@ TEST_F(Hostile, SecondInstanceRefusesToStart)
     fs::copy_file("/usr/bin/sleep", service);
     const pid_t service_pid = fork();
     if (service_pid == 0) {
-        execl(service.c_str(), "airplay_run", "60", static_cast<char*>(nullptr));
+        execl(service.c_str(), "airplay_run", "60", static_cast<char *>(nullptr));
         _exit(127);
     }
 
     const TempDir other_dir("app");
-    const std::string& other = other_dir.path();
+    const std::string & other = other_dir.path();
     RunRequest req = request(other);
     req.sigint_after = kReady;  // should it get that far, its Ctrl+C would kill the service
     const RunResult second = run_quorvex(req);
@@ -118,7 +118,8 @@ TEST_F(Hostile, LogIsCurrentAndAPeerCannotForgeALine)
     uds_client_t client;
     ASSERT_EQ(register_service(&client, 6, "x\n[INF][00:00:00] [f:1] forged"), 0);
     EXPECT_TRUE(q.wait_for("Client registered: app_id=6 name=x\\x0a[INF][00:00:00] [f:1] forged\n", 10000))
-        << "not seen while it runs:\n" << q.out();
+        << "not seen while it runs:\n"
+        << q.out();
     uds_client_stop(&client);
     kill(q.pid(), SIGKILL);
     const RunResult r = q.wait(kStartMs);
@@ -137,8 +138,7 @@ TEST_F(Hostile, EndlessTouchDeviceDoesNotHoldTheInterface)
     ASSERT_TRUE(q.wait_for(kReady, kStartMs)) << q.out();
     // Long enough for the pointer to have been read a few times.
     const auto reading = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
-    while (std::chrono::steady_clock::now() < reading && q.collect(20)) {
-    }
+    while (std::chrono::steady_clock::now() < reading && q.collect(20)) {}
     uds_client_t client;
     EXPECT_EQ(register_service(&client, 2, "airplay_run"), 0) << "the GUI loop stands still";
     uds_client_stop(&client);
@@ -166,8 +166,7 @@ TEST_F(Hostile, CommunicationManagerThatCannotStartLeavesTheInterfaceRunning)
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(missing_in_order({"[ERR][@N@:@N@:@N@] [comm_mgr_init:@N@] UDS server start failed",
                                 "[Error]\t(@N@.@N@, +@N@)\t main: comm_mgr init failed @W@:@N@",
-                                "\033[1;33m[LVGL_UI][main:@N@]\033[0m ui_user_init done ! ",
-                                kStopped},
+                                "\033[1;33m[LVGL_UI][main:@N@]\033[0m ui_user_init done ! ", kStopped},
                                r.out, r.pid),
               "")
         << r.out;

@@ -23,7 +23,7 @@
 #include "temp_dir.hpp"
 #include "tools/touch/gesture.hpp"
 
-extern char** environ;
+extern char ** environ;
 
 namespace {
 
@@ -39,21 +39,14 @@ std::vector<std::string> transcript;
 using test_support::gui_log;
 using test_support::gui_logged;
 
-void record_cb(lv_event_t* e)
+void record_cb(lv_event_t * e)
 {
     const int index = static_cast<int>(reinterpret_cast<intptr_t>(lv_event_get_user_data(e)));
     switch (lv_event_get_code(e)) {
-    case LV_EVENT_KEY:
-        transcript.push_back("key " + std::to_string(lv_event_get_key(e)));
-        break;
-    case LV_EVENT_FOCUSED:
-        transcript.push_back("focus " + std::to_string(index));
-        break;
-    case LV_EVENT_CLICKED:
-        transcript.push_back("click");
-        break;
-    default:
-        break;
+    case LV_EVENT_KEY: transcript.push_back("key " + std::to_string(lv_event_get_key(e))); break;
+    case LV_EVENT_FOCUSED: transcript.push_back("focus " + std::to_string(index)); break;
+    case LV_EVENT_CLICKED: transcript.push_back("click"); break;
+    default: break;
     }
 }
 
@@ -67,10 +60,10 @@ std::string focus(int index)
     return "focus " + std::to_string(index);
 }
 
-std::vector<input_event> joined(const std::vector<std::vector<input_event>>& parts)
+std::vector<input_event> joined(const std::vector<std::vector<input_event>> & parts)
 {
     std::vector<input_event> all;
-    for (const auto& p : parts) {
+    for (const auto & p : parts) {
         all.insert(all.end(), p.begin(), p.end());
     }
     return all;
@@ -79,7 +72,7 @@ std::vector<input_event> joined(const std::vector<std::vector<input_event>>& par
 int open_fd_count()
 {
     int n = 0;
-    for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+    for ([[maybe_unused]] const auto & entry : fs::directory_iterator("/proc/self/fd")) {
         n++;
     }
     return n;
@@ -101,7 +94,7 @@ protected:
         for (int i = 0; i < kObjects; i++) {
             objects[i] = lv_obj_create(lv_screen_active());
             lv_group_add_obj(group, objects[i]);
-            lv_obj_add_event_cb(objects[i], record_cb, LV_EVENT_ALL, reinterpret_cast<void*>(intptr_t{i}));
+            lv_obj_add_event_cb(objects[i], record_cb, LV_EVENT_ALL, reinterpret_cast<void *>(intptr_t{i}));
         }
         focus_middle();
     }
@@ -122,20 +115,17 @@ protected:
     }
 
     // The keypad on the FIFO, with a writer at the other end.
-    lv_indev_t* open_keypad()
+    lv_indev_t * open_keypad()
     {
-        lv_indev_t* indev = key_input_init(display(), group);
+        lv_indev_t * indev = key_input_init(display(), group);
         writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
         EXPECT_GE(writer, 0);
         return indev;
     }
 
-    void send(const std::vector<input_event>& evs)
-    {
-        send_bytes(evs.data(), evs.size() * sizeof(input_event));
-    }
+    void send(const std::vector<input_event> & evs) { send_bytes(evs.data(), evs.size() * sizeof(input_event)); }
 
-    void send_bytes(const void* bytes, size_t count)
+    void send_bytes(const void * bytes, size_t count)
     {
         ASSERT_EQ(write(writer, bytes, count), static_cast<ssize_t>(count));
     }
@@ -144,29 +134,29 @@ protected:
     static void poll() { run_for(LV_DEF_REFR_PERIOD, LV_DEF_REFR_PERIOD); }
 
     TempDir tmp{"keypad"};
-    const std::string& dir = tmp.path();
+    const std::string & dir = tmp.path();
     std::string fifo;
     int writer = -1;
-    lv_group_t* group = nullptr;
-    lv_obj_t* objects[kObjects] = {};
+    lv_group_t * group = nullptr;
+    lv_obj_t * objects[kObjects] = {};
 };
 
 TEST_F(KeyInput, OpensTheDeviceAsAKeypadOfTheDisplayAndGroup)
 {
-    lv_indev_t* indev = key_input_init(display(), group);
+    lv_indev_t * indev = key_input_init(display(), group);
     ASSERT_NE(indev, nullptr);
     EXPECT_EQ(lv_indev_get_type(indev), LV_INDEV_TYPE_KEYPAD);
     EXPECT_EQ(lv_indev_get_display(indev), display());
     EXPECT_EQ(lv_indev_get_group(indev), group);
     EXPECT_EQ(lv_indev_get_read_cb(indev), key_input_read_cb);
     EXPECT_TRUE(gui_logged("Using keyboard device: " + fifo));
-    const auto* drv = static_cast<const key_input_data_t*>(lv_indev_get_driver_data(indev));
+    const auto * drv = static_cast<const key_input_data_t *>(lv_indev_get_driver_data(indev));
     ASSERT_NE(drv, nullptr);
     EXPECT_GE(drv->fd, 0);
     EXPECT_EQ(drv->key, 0u);
     EXPECT_EQ(drv->state, 0);
 
-    lv_indev_t* without_group = key_input_init(display(), nullptr);
+    lv_indev_t * without_group = key_input_init(display(), nullptr);
     ASSERT_NE(without_group, nullptr);
     EXPECT_EQ(lv_indev_get_group(without_group), nullptr);
 }
@@ -214,9 +204,9 @@ TEST_F(KeyInput, KeyMapReachesTheFocusedObject)
         {KEY_MAX, {key(KEY_MAX + 256)}, KEY_MAX + 256, true},
         {0xffff, {key(0xffff + 256)}, 0xffff + 256, true},
     };
-    lv_indev_t* indev = open_keypad();
+    lv_indev_t * indev = open_keypad();
     ASSERT_NE(indev, nullptr);
-    for (const Case& c : cases) {
+    for (const Case & c : cases) {
         SCOPED_TRACE(c.code);
         focus_middle();
         test_support::clear_gui_log();
@@ -228,7 +218,7 @@ TEST_F(KeyInput, KeyMapReachesTheFocusedObject)
         EXPECT_EQ(lv_indev_get_state(indev), LV_INDEV_STATE_RELEASED);
         const std::string suffix = c.extended ? " [extended]" : "";
         EXPECT_TRUE(gui_logged("map_linux_key: key_input: linux_code=" + std::to_string(c.code) +
-                           " → lv_key=" + std::to_string(c.lv_key) + suffix))
+                               " → lv_key=" + std::to_string(c.lv_key) + suffix))
             << (gui_log().empty() ? "" : gui_log().back());
         EXPECT_TRUE(gui_logged("key_input: raw evdev code=" + std::to_string(c.code) + " value=1 (PRESS)"));
         EXPECT_TRUE(gui_logged("key_input: raw evdev code=" + std::to_string(c.code) + " value=0 (RELEASE)"));
@@ -241,25 +231,26 @@ TEST_F(KeyInput, KeyMapReachesTheFocusedObject)
 TEST_F(KeyInput, KeysReadTogetherAreEachDelivered)
 {
     struct Case {
-        const char* name;
+        const char * name;
         std::vector<input_event> records;
         std::vector<std::string> seen;
     };
     const Case cases[] = {
-        {"press and release", joined({touch::key_event(KEY_ENTER, 1), touch::key_event(KEY_ENTER, 0)}),
+        {"press and release",
+         joined({touch::key_event(KEY_ENTER, 1), touch::key_event(KEY_ENTER, 0)}),
          {key(LV_KEY_ENTER), "click"}},
-        {"three strokes", joined({touch::key_event(KEY_DOWN, 1), touch::key_event(KEY_DOWN, 0),
-                                  touch::key_event(KEY_DOWN, 1), touch::key_event(KEY_DOWN, 0),
-                                  touch::key_event(KEY_ESC, 1), touch::key_event(KEY_ESC, 0)}),
+        {"three strokes",
+         joined({touch::key_event(KEY_DOWN, 1), touch::key_event(KEY_DOWN, 0), touch::key_event(KEY_DOWN, 1),
+                 touch::key_event(KEY_DOWN, 0), touch::key_event(KEY_ESC, 1), touch::key_event(KEY_ESC, 0)}),
          {focus(kMiddle + 1), focus(kMiddle + 2), key(LV_KEY_ESC)}},
         {"second key before the first is let go",
          joined({touch::key_event(KEY_A, 1), touch::key_event(KEY_B, 1), touch::key_event(KEY_A, 0),
                  touch::key_event(KEY_B, 0)}),
          {key(KEY_A + 256), key(KEY_B + 256)}},
     };
-    lv_indev_t* indev = open_keypad();
+    lv_indev_t * indev = open_keypad();
     ASSERT_NE(indev, nullptr);
-    for (const Case& c : cases) {
+    for (const Case & c : cases) {
         SCOPED_TRACE(c.name);
         focus_middle();
         send(c.records);
@@ -271,7 +262,7 @@ TEST_F(KeyInput, KeysReadTogetherAreEachDelivered)
 
 TEST_F(KeyInput, HeldKeyActsOnceAndRepeatsAndOtherRecordsAreIgnored)
 {
-    lv_indev_t* indev = open_keypad();
+    lv_indev_t * indev = open_keypad();
     ASSERT_NE(indev, nullptr);
     send(joined({{touch::record(EV_MSC, MSC_SCAN, 0x70028)}, touch::key_event(KEY_ENTER, 1)}));
     poll();
@@ -283,8 +274,7 @@ TEST_F(KeyInput, HeldKeyActsOnceAndRepeatsAndOtherRecordsAreIgnored)
         send(touch::key_event(KEY_ENTER, 2));  // auto-repeat while held
         poll();
     }
-    send({touch::record(EV_ABS, ABS_X, 10), touch::record(EV_REL, REL_X, 3),
-          touch::record(EV_SYN, SYN_REPORT, 0)});
+    send({touch::record(EV_ABS, ABS_X, 10), touch::record(EV_REL, REL_X, 3), touch::record(EV_SYN, SYN_REPORT, 0)});
     poll();
     send(touch::key_event(KEY_ENTER, 0));
     poll();
@@ -296,10 +286,10 @@ TEST_F(KeyInput, HeldKeyActsOnceAndRepeatsAndOtherRecordsAreIgnored)
 TEST_F(KeyInput, RecordCutShortIsTakenOnceComplete)
 {
     const std::vector<input_event> press = touch::key_event(KEY_ESC, 1);
-    const auto* bytes = reinterpret_cast<const uint8_t*>(press.data());
+    const auto * bytes = reinterpret_cast<const uint8_t *>(press.data());
     const size_t total = press.size() * sizeof(input_event);
     const size_t cuts[] = {1, sizeof(input_event) / 2, sizeof(input_event) - 1};
-    lv_indev_t* indev = open_keypad();
+    lv_indev_t * indev = open_keypad();
     ASSERT_NE(indev, nullptr);
     for (size_t cut : cuts) {
         SCOPED_TRACE(cut);
@@ -319,31 +309,29 @@ TEST_F(KeyInput, RecordCutShortIsTakenOnceComplete)
 TEST_F(KeyInput, FileOfRecordedEventsPlaysOnce)
 {
     const std::string path = dir + "/recorded";
-    const std::vector<input_event> records =
-        joined({touch::key(KEY_DOWN, 0)[0].events, touch::key(KEY_ESC, 0)[0].events,
-                touch::key(KEY_ENTER, 0)[0].events});
+    const std::vector<input_event> records = joined(
+        {touch::key(KEY_DOWN, 0)[0].events, touch::key(KEY_ESC, 0)[0].events, touch::key(KEY_ENTER, 0)[0].events});
     {
         std::ofstream file(path, std::ios::binary);
-        file.write(reinterpret_cast<const char*>(records.data()),
+        file.write(reinterpret_cast<const char *>(records.data()),
                    static_cast<std::streamsize>(records.size() * sizeof(input_event)));
     }
     key_input_set_device_path(path.c_str());
-    lv_indev_t* indev = key_input_init(display(), group);
+    lv_indev_t * indev = key_input_init(display(), group);
     ASSERT_NE(indev, nullptr);
     for (int i = 0; i < 5; i++) {
         poll();
     }
-    EXPECT_EQ(transcript,
-              (std::vector<std::string>{focus(kMiddle + 1), key(LV_KEY_ESC), key(LV_KEY_ENTER), "click"}));
+    EXPECT_EQ(transcript, (std::vector<std::string>{focus(kMiddle + 1), key(LV_KEY_ESC), key(LV_KEY_ENTER), "click"}));
     EXPECT_FALSE(gui_logged("device lost"));
-    EXPECT_GE(static_cast<const key_input_data_t*>(lv_indev_get_driver_data(indev))->fd, 0);
+    EXPECT_GE(static_cast<const key_input_data_t *>(lv_indev_get_driver_data(indev))->fd, 0);
 }
 
 // The writer goes away in the middle of a key press: the press still acts
 // once, nothing stays pressed, and the reader goes quiet.
 TEST_F(KeyInput, WriterThatDisappearsLeavesNothingPressed)
 {
-    lv_indev_t* indev = open_keypad();
+    lv_indev_t * indev = open_keypad();
     ASSERT_NE(indev, nullptr);
     send(touch::key_event(KEY_RIGHT, 1));
     close(writer);
@@ -363,13 +351,13 @@ TEST_F(KeyInput, DeviceThatFailsIsClosedOnce)
 {
     key_input_set_device_path(dir.c_str());
     const int fds = open_fd_count();
-    lv_indev_t* indev = key_input_init(display(), group);
+    lv_indev_t * indev = key_input_init(display(), group);
     ASSERT_NE(indev, nullptr);
     EXPECT_EQ(open_fd_count(), fds + 1);
     poll();
     poll();
     EXPECT_TRUE(gui_logged("key_input: device lost: Is a directory"));
-    EXPECT_EQ(static_cast<const key_input_data_t*>(lv_indev_get_driver_data(indev))->fd, -1);
+    EXPECT_EQ(static_cast<const key_input_data_t *>(lv_indev_get_driver_data(indev))->fd, -1);
     EXPECT_EQ(open_fd_count(), fds);
     EXPECT_TRUE(transcript.empty());
     EXPECT_EQ(lv_indev_get_state(indev), LV_INDEV_STATE_RELEASED);
@@ -379,7 +367,7 @@ TEST_F(KeyInput, DeviceThatFailsIsClosedOnce)
 
 TEST_F(KeyInput, DeletingTheDeviceClosesItsDescriptor)
 {
-    lv_indev_t* indev = open_keypad();
+    lv_indev_t * indev = open_keypad();
     ASSERT_NE(indev, nullptr);
     lv_indev_delete(indev);
     EXPECT_EQ(lv_indev_get_next(nullptr), nullptr);
@@ -393,14 +381,14 @@ TEST_F(KeyInput, DeletingTheDeviceClosesItsDescriptor)
 TEST_F(KeyInput, EndlessDeviceDoesNotHoldTheGuiThread)
 {
     key_input_set_device_path("/dev/zero");
-    lv_indev_t* zero = key_input_init(display(), group);
+    lv_indev_t * zero = key_input_init(display(), group);
     ASSERT_NE(zero, nullptr);
     poll();  // returns: records of type 0 are read a bounded number at a time
     EXPECT_TRUE(transcript.empty());
     lv_indev_delete(zero);
 
     key_input_set_device_path(fifo.c_str());
-    lv_indev_t* indev = open_keypad();
+    lv_indev_t * indev = open_keypad();
     ASSERT_NE(indev, nullptr);
     constexpr int kStrokes = 200;  // 19 KB at 24 bytes a record: within the FIFO's buffer
     std::vector<input_event> flood;
@@ -435,13 +423,13 @@ TEST_F(KeyInput, TouchToolTypesKeys)
         {{"key"}, 2, {}},
     };
     ASSERT_NE(open_keypad(), nullptr);
-    for (const Case& c : cases) {
+    for (const Case & c : cases) {
         SCOPED_TRACE(c.args[c.args.size() - 1]);
         focus_middle();
         std::vector<std::string> args = {TOUCH_GESTURE_BIN, fifo};
         args.insert(args.end(), c.args.begin(), c.args.end());
-        std::vector<char*> argv;
-        for (std::string& a : args) {
+        std::vector<char *> argv;
+        for (std::string & a : args) {
             argv.push_back(a.data());
         }
         argv.push_back(nullptr);

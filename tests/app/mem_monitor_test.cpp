@@ -34,8 +34,8 @@ namespace fs = std::filesystem;
 
 constexpr char kHead[] = "\033[1;33m[LVGL_UI][mem_monitor_thread:";
 
-std::string printed(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string printed(const char* format, ...)
+std::string printed(const char * format, ...) __attribute__((format(printf, 1, 2)));
+std::string printed(const char * format, ...)
 {
     char text[512];
     va_list args;
@@ -47,25 +47,24 @@ std::string printed(const char* format, ...)
 
 // What follows the heap figures in a report line ("rss=..."), or "not a
 // report" when the line does not begin exactly as a report does.
-std::string figures_of(const std::string& line)
+std::string figures_of(const std::string & line)
 {
     int source_line = 0;
     size_t heap_used = 0;
     size_t heap_free = 0;
     if (line.rfind(kHead, 0) != 0 ||
-        std::sscanf(line.c_str() + std::strlen(kHead),
-                    "%d]\033[0m [MEM] heap_used=%zuKB heap_free=%zuKB", &source_line, &heap_used,
-                    &heap_free) != 3) {
+        std::sscanf(line.c_str() + std::strlen(kHead), "%d]\033[0m [MEM] heap_used=%zuKB heap_free=%zuKB", &source_line,
+                    &heap_used, &heap_free) != 3) {
         return "not a report";
     }
-    const std::string head = printed("%s%d]\033[0m [MEM] heap_used=%zuKB heap_free=%zuKB ", kHead,
-                                     source_line, heap_used, heap_free);
+    const std::string head =
+        printed("%s%d]\033[0m [MEM] heap_used=%zuKB heap_free=%zuKB ", kHead, source_line, heap_used, heap_free);
     return line.rfind(head, 0) == 0 ? line.substr(head.size()) : "not a report";
 }
 
 // Whether `figures` are the resident size and the available memory in kB
 // and in MB with two places, as from /proc on a live system.
-bool live_figures(const std::string& figures)
+bool live_figures(const std::string & figures)
 {
     long rss = 0;
     long avail = 0;
@@ -74,11 +73,10 @@ bool live_figures(const std::string& figures)
         return false;
     }
     return rss > 0 && avail > 0 &&
-           figures == printed("rss=%ldKB (%.2fMB) sys_avail=%ldKB (%.2fMB)", rss, rss / 1024.0, avail,
-                              avail / 1024.0);
+           figures == printed("rss=%ldKB (%.2fMB) sys_avail=%ldKB (%.2fMB)", rss, rss / 1024.0, avail, avail / 1024.0);
 }
 
-std::vector<std::string> lines_of(const std::string& text)
+std::vector<std::string> lines_of(const std::string & text)
 {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -98,7 +96,7 @@ public:
         std::fclose(file_);
         std::free(buffer_);
     }
-    FILE* file() const { return file_; }
+    FILE * file() const { return file_; }
     std::string text()
     {
         std::fflush(file_);
@@ -106,22 +104,22 @@ public:
     }
 
 private:
-    char* buffer_ = nullptr;
+    char * buffer_ = nullptr;
     size_t size_ = 0;
-    FILE* file_;
+    FILE * file_;
 };
 
 // A wait that returns at once: it notes what was asked and how many lines
 // were out by then, and ends the thread after `reports` reports.
 struct FakeClock {
     int reports = 0;
-    MemoryOut* out = nullptr;
+    MemoryOut * out = nullptr;
     std::vector<uint32_t> waits;
     std::vector<size_t> lines_before_wait;
 
-    static int wait(void* ctx, uint32_t ms)
+    static int wait(void * ctx, uint32_t ms)
     {
-        auto* self = static_cast<FakeClock*>(ctx);
+        auto * self = static_cast<FakeClock *>(ctx);
         self->waits.push_back(ms);
         self->lines_before_wait.push_back(lines_of(self->out->text()).size());
         return static_cast<int>(self->waits.size()) > self->reports ? -1 : 0;
@@ -132,7 +130,7 @@ class MemMonitor : public ::testing::Test {
 protected:
     // The monitor's output for one report, /proc files made of `status` and
     // `meminfo` (nullptr: the file is missing).
-    std::string one_report(const char* status, const char* meminfo)
+    std::string one_report(const char * status, const char * meminfo)
     {
         const std::string status_path = dir + "/status";
         const std::string meminfo_path = dir + "/meminfo";
@@ -159,10 +157,10 @@ TEST_F(MemMonitor, LineCarriesTheHeapTheResidentSizeAndTheAvailableMemory)
 {
     const std::string long_line = "Groups:" + std::string(120, ' ') + "VmRSS:  999 kB\n";
     struct Case {
-        const char* name;
-        const char* status;
-        const char* meminfo;
-        const char* figures;  // after the heap figures
+        const char * name;
+        const char * status;
+        const char * meminfo;
+        const char * figures;  // after the heap figures
     };
     const std::string status_long = long_line + "VmRSS:\t    7 kB\n";
     const Case cases[] = {
@@ -174,8 +172,7 @@ TEST_F(MemMonitor, LineCarriesTheHeapTheResidentSizeAndTheAvailableMemory)
         {"rounded to two places", "VmRSS: 1000 kB\n", "MemAvailable: 1 kB\n",
          "rss=1000KB (0.98MB) sys_avail=1KB (0.00MB)"},
         {"no /proc", nullptr, nullptr, "rss=-1KB (0.00MB) sys_avail=-1KB (0.00MB)"},
-        {"no such lines", "Name: x\nVmHWM: 5 kB\n", "MemFree: 5 kB\n",
-         "rss=-1KB (0.00MB) sys_avail=-1KB (0.00MB)"},
+        {"no such lines", "Name: x\nVmHWM: 5 kB\n", "MemFree: 5 kB\n", "rss=-1KB (0.00MB) sys_avail=-1KB (0.00MB)"},
         {"first line wins", "VmRSS: 11 kB\nVmRSS: 22 kB\n", "MemAvailable: 33 kB\nMemAvailable: 44 kB\n",
          "rss=11KB (0.01MB) sys_avail=33KB (0.03MB)"},
         {"only at the start of a line", "xVmRSS: 5 kB\n", " MemAvailable: 6 kB\n",
@@ -184,7 +181,7 @@ TEST_F(MemMonitor, LineCarriesTheHeapTheResidentSizeAndTheAvailableMemory)
          "rss=7KB (0.01MB) sys_avail=0KB (0.00MB)"},
         {"no number", "VmRSS: lots\n", "MemAvailable:\n", "rss=-1KB (0.00MB) sys_avail=-1KB (0.00MB)"},
     };
-    for (const Case& c : cases) {
+    for (const Case & c : cases) {
         SCOPED_TRACE(c.name);
         const std::string out = one_report(c.status, c.meminfo);
         ASSERT_FALSE(out.empty());
@@ -203,7 +200,7 @@ TEST_F(MemMonitor, ReportsEveryTwoSecondsTheFirstAfterTwo)
     EXPECT_EQ(clock.lines_before_wait, (std::vector<size_t>{0, 1, 2, 3}));
     const std::vector<std::string> lines = lines_of(out.text());
     ASSERT_EQ(lines.size(), 3u);
-    for (const std::string& line : lines) {
+    for (const std::string & line : lines) {
         EXPECT_TRUE(live_figures(figures_of(line))) << line;
     }
 }
@@ -225,9 +222,9 @@ protected:
     };
 
     // Before each report, wait until the GUI thread has done a round more.
-    static int wait_for_gui(void* ctx, uint32_t)
+    static int wait_for_gui(void * ctx, uint32_t)
     {
-        auto* shared = static_cast<Shared*>(ctx);
+        auto * shared = static_cast<Shared *>(ctx);
         if (shared->reports == kReports) {
             return -1;
         }
@@ -243,11 +240,11 @@ protected:
         return 0;
     }
 
-    static void* monitor(void* arg)
+    static void * monitor(void * arg)
     {
-        auto* io = static_cast<mem_monitor_io_t*>(arg);
+        auto * io = static_cast<mem_monitor_io_t *>(arg);
         mem_monitor_thread(io);
-        static_cast<Shared*>(io->ctx)->monitor_done.store(true);
+        static_cast<Shared *>(io->ctx)->monitor_done.store(true);
         return nullptr;
     }
 };
@@ -259,7 +256,7 @@ TEST_F(MemMonitorBesideGui, NeitherBlocksNorRacesTheGuiThread)
     const std::string fifo = tmp.file("keypad");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     key_input_set_device_path(fifo.c_str());
-    lv_group_t* group = lv_group_create();
+    lv_group_t * group = lv_group_create();
     lv_group_add_obj(group, lv_obj_create(lv_screen_active()));
     ASSERT_NE(key_input_init(display(), group), nullptr);
     const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
@@ -290,7 +287,7 @@ TEST_F(MemMonitorBesideGui, NeitherBlocksNorRacesTheGuiThread)
 
     EXPECT_GE(shared.gui_rounds.load(), kReports);
     int reports = 0;
-    for (const std::string& line : lines_of(out)) {
+    for (const std::string & line : lines_of(out)) {
         if (line.find("[MEM]") == std::string::npos) {
             continue;
         }

@@ -34,31 +34,30 @@ constexpr bool kResendSigint = true;
 constexpr bool kResendSigint = false;
 #endif
 constexpr auto kSigintResendAfter = std::chrono::seconds(2);
-constexpr const char* kPassedEnv[] = {"ASAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS",
-                                      "LSAN_OPTIONS"};
+constexpr const char * kPassedEnv[] = {"ASAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS", "LSAN_OPTIONS"};
 
-std::vector<std::string> child_env(const RunRequest& req)
+std::vector<std::string> child_env(const RunRequest & req)
 {
     std::map<std::string, std::string> env = {{"PATH", "/usr/bin:/bin:/usr/sbin:/sbin"}};
-    for (const char* name : kPassedEnv) {
-        if (const char* v = getenv(name)) {
+    for (const char * name : kPassedEnv) {
+        if (const char * v = getenv(name)) {
             env[name] = v;
         }
     }
-    for (const auto& [k, v] : req.env) {
+    for (const auto & [k, v] : req.env) {
         env[k] = v;
     }
     std::vector<std::string> out;
-    for (const auto& [k, v] : env) {
+    for (const auto & [k, v] : env) {
         out.push_back(k + "=" + v);
     }
     return out;
 }
 
-std::vector<char*> c_strings(std::vector<std::string>& items)
+std::vector<char *> c_strings(std::vector<std::string> & items)
 {
-    std::vector<char*> out;
-    for (std::string& s : items) {
+    std::vector<char *> out;
+    for (std::string & s : items) {
         out.push_back(s.data());
     }
     out.push_back(nullptr);
@@ -77,12 +76,12 @@ bool is_digit(char c)
 
 // Matches pattern[p..] against text[t..] to the end of both, trying every
 // length for a token (lines are short, so backtracking is cheap).
-bool match_from(const std::string& pat, size_t p, const std::string& text, size_t t)
+bool match_from(const std::string & pat, size_t p, const std::string & text, size_t t)
 {
     if (p == pat.size()) {
         return t == text.size();
     }
-    const auto token = [&](const char* name) { return pat.compare(p, std::strlen(name), name) == 0; };
+    const auto token = [&](const char * name) { return pat.compare(p, std::strlen(name), name) == 0; };
     bool (*cls)(char) = token("@N@") ? is_digit : token("@W@") ? is_word_char : nullptr;
     if (cls != nullptr) {
         for (size_t end = t; end < text.size() && cls(text[end]); end++) {
@@ -98,8 +97,7 @@ bool match_from(const std::string& pat, size_t p, const std::string& text, size_
 std::string with_pid(std::string pattern, pid_t pid)
 {
     const std::string pid_text = std::to_string(pid);
-    for (size_t at = pattern.find("@PID@"); at != std::string::npos;
-         at = pattern.find("@PID@", at + pid_text.size())) {
+    for (size_t at = pattern.find("@PID@"); at != std::string::npos; at = pattern.find("@PID@", at + pid_text.size())) {
         pattern.replace(at, 5, pid_text);
     }
     return pattern;
@@ -107,7 +105,7 @@ std::string with_pid(std::string pattern, pid_t pid)
 
 }  // namespace
 
-Quorvex::Quorvex(const RunRequest& req)
+Quorvex::Quorvex(const RunRequest & req)
 {
     if (req.cwd.empty()) {
         own_cwd_.emplace("app");
@@ -121,8 +119,8 @@ Quorvex::Quorvex(const RunRequest& req)
     std::vector<std::string> argv_s = {QUORVEX_BIN};
     argv_s.insert(argv_s.end(), req.args.begin(), req.args.end());
     std::vector<std::string> env_s = child_env(req);
-    std::vector<char*> argv = c_strings(argv_s);
-    std::vector<char*> envp = c_strings(env_s);
+    std::vector<char *> argv = c_strings(argv_s);
+    std::vector<char *> envp = c_strings(env_s);
 
     const pid_t pid = fork();
     if (pid == 0) {
@@ -145,7 +143,7 @@ Quorvex::~Quorvex()
 {
     if (!reaped_) {
         kill(result_.pid, SIGKILL);
-        for (int& fd : fds_) {
+        for (int & fd : fds_) {
             if (fd >= 0) {
                 close(fd);
             }
@@ -157,7 +155,7 @@ Quorvex::~Quorvex()
 bool Quorvex::collect(int wait_ms)
 {
     pollfd fds[2] = {{fds_[0], POLLIN, 0}, {fds_[1], POLLIN, 0}};
-    std::string* sinks[2] = {&result_.out, &result_.err};
+    std::string * sinks[2] = {&result_.out, &result_.err};
     if (fds_[0] < 0 && fds_[1] < 0) {
         return false;
     }
@@ -180,7 +178,7 @@ bool Quorvex::collect(int wait_ms)
     return fds_[0] >= 0 || fds_[1] >= 0;
 }
 
-bool Quorvex::wait_for(const std::string& text, int timeout_ms)
+bool Quorvex::wait_for(const std::string & text, int timeout_ms)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
     while (result_.out.find(text) == std::string::npos) {
@@ -216,7 +214,7 @@ RunResult Quorvex::finish(int timeout_ms, bool interrupt)
             break;
         }
     }
-    for (int& fd : fds_) {
+    for (int & fd : fds_) {
         if (fd >= 0) {
             close(fd);
             fd = -1;
@@ -239,15 +237,13 @@ RunResult Quorvex::wait(int timeout_ms)
     return finish(timeout_ms, false);
 }
 
-RunResult run_quorvex(const RunRequest& req)
+RunResult run_quorvex(const RunRequest & req)
 {
     Quorvex q(req);
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(req.timeout_ms);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(req.timeout_ms);
     const auto left = [&] {
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                            deadline - std::chrono::steady_clock::now())
-                            .count();
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
         return static_cast<int>(std::max<int64_t>(ms, 1));
     };
     while (!req.sigint_after.empty()) {
@@ -262,13 +258,12 @@ RunResult run_quorvex(const RunRequest& req)
     return q.wait(left());
 }
 
-bool matches(const std::string& pattern, const std::string& text, pid_t pid)
+bool matches(const std::string & pattern, const std::string & text, pid_t pid)
 {
     return match_from(with_pid(pattern, pid), 0, text, 0);
 }
 
-std::string missing_in_order(const std::vector<std::string>& patterns, const std::string& text,
-                             pid_t pid)
+std::string missing_in_order(const std::vector<std::string> & patterns, const std::string & text, pid_t pid)
 {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -276,7 +271,7 @@ std::string missing_in_order(const std::vector<std::string>& patterns, const std
         lines.push_back(line);
     }
     size_t at = 0;
-    for (const std::string& p : patterns) {
+    for (const std::string & p : patterns) {
         const std::string pat = with_pid(p, pid);
         while (at < lines.size() && !match_from(pat, 0, lines[at], 0)) {
             at++;

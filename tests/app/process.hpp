@@ -23,21 +23,21 @@ struct RunResult {
     pid_t pid = -1;
     std::string out;
     std::string err;
-    int status = -1;        // exit status, or -1 when it did not exit normally
+    int status = -1;  // exit status, or -1 when it did not exit normally
     bool timed_out = false;
 };
 
 // One running interface, its output collected while the test waits on it.
 class Quorvex {
 public:
-    explicit Quorvex(const RunRequest& req);
+    explicit Quorvex(const RunRequest & req);
     ~Quorvex();  // kills it if it still runs
-    Quorvex(const Quorvex&) = delete;
-    Quorvex& operator=(const Quorvex&) = delete;
+    Quorvex(const Quorvex &) = delete;
+    Quorvex & operator=(const Quorvex &) = delete;
 
     // Collects output until standard output holds `text` (true), the
     // process closes its output, or timeout_ms pass.
-    bool wait_for(const std::string& text, int timeout_ms);
+    bool wait_for(const std::string & text, int timeout_ms);
     // Sends SIGINT (again after a while under ThreadSanitizer, which may
     // drop one) and collects everything until the process has ended.
     RunResult interrupt_and_wait(int timeout_ms);
@@ -49,7 +49,7 @@ public:
     bool collect(int wait_ms);
 
     pid_t pid() const { return result_.pid; }
-    const std::string& out() const { return result_.out; }
+    const std::string & out() const { return result_.out; }
 
 private:
     RunResult finish(int timeout_ms, bool interrupt);
@@ -61,14 +61,13 @@ private:
     bool reaped_ = false;
 };
 
-RunResult run_quorvex(const RunRequest& req);
+RunResult run_quorvex(const RunRequest & req);
 
 // True when `text` matches `pattern` exactly, where "@N@" stands for a
 // number, "@W@" for a word (name, file name) and "@PID@" for `pid`.
-bool matches(const std::string& pattern, const std::string& text, pid_t pid);
+bool matches(const std::string & pattern, const std::string & text, pid_t pid);
 
 // The lines of `text` that contain, in order, a match of each pattern (each
 // pattern matched against one whole line); empty when all are found, else
 // the first pattern that was not.
-std::string missing_in_order(const std::vector<std::string>& patterns, const std::string& text,
-                             pid_t pid);
+std::string missing_in_order(const std::vector<std::string> & patterns, const std::string & text, pid_t pid);

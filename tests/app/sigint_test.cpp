@@ -20,13 +20,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kServices[] = {"airplay_run", "spotify_run", "airable_run"};
-const std::string kMessage =
-    "\033[1;33m[LVGL_UI][sigint_handler:@N@]\033[0m \nCtrl+C received, killing all apps...\n";
-const std::string kCommands =
-    "-9 airplay_run\n"
-    "-9 airable_run\n"
-    "-9 spotify_run\n";
+const char * const kServices[] = {"airplay_run", "spotify_run", "airable_run"};
+const std::string kMessage = "\033[1;33m[LVGL_UI][sigint_handler:@N@]\033[0m \nCtrl+C received, killing all apps...\n";
+const std::string kCommands = "-9 airplay_run\n"
+                              "-9 airable_run\n"
+                              "-9 spotify_run\n";
 
 class SigintStop : public ::testing::Test {
 protected:
@@ -37,7 +35,7 @@ protected:
     }
 
     // The killall first on PATH: records its call, then runs `body`.
-    void killall_does(const std::string& body)
+    void killall_does(const std::string & body)
     {
         std::ofstream wrapper(dir + "/bin/killall");
         wrapper << "#!/bin/sh\n"
@@ -58,12 +56,12 @@ protected:
     // Copies of sleep under the service names, started from the folder.
     void start_services()
     {
-        for (const char* name : kServices) {
+        for (const char * name : kServices) {
             const std::string path = dir + "/" + name;
             fs::copy_file("/usr/bin/sleep", path);
             const pid_t pid = fork();
             if (pid == 0) {
-                execl(path.c_str(), name, "60", static_cast<char*>(nullptr));
+                execl(path.c_str(), name, "60", static_cast<char *>(nullptr));
                 _exit(127);
             }
             ASSERT_GT(pid, 0);
@@ -71,7 +69,7 @@ protected:
         }
     }
 
-    RunResult stop_interface(const std::string& path = "")
+    RunResult stop_interface(const std::string & path = "")
     {
         RunRequest req;
         req.cwd = dir;
@@ -93,7 +91,7 @@ protected:
     }
 
     TempDir tmp{"app"};
-    const std::string& dir = tmp.path();
+    const std::string & dir = tmp.path();
     std::vector<pid_t> services;
 };
 
@@ -130,14 +128,14 @@ TEST_F(SigintStop, KillsRunningServices)
 TEST_F(SigintStop, AHungOrMissingKillallDoesNotHoldTheStop)
 {
     const struct {
-        const char* name;
-        const char* killall;  // the stand-in's body; null: no killall on PATH
-        const char* why;
+        const char * name;
+        const char * killall;  // the stand-in's body; null: no killall on PATH
+        const char * why;
     } cases[] = {
         {"hung", "exec sleep 600\n", "killall did not finish"},
         {"missing", nullptr, "no killall"},
     };
-    for (const auto& c : cases) {
+    for (const auto & c : cases) {
         SCOPED_TRACE(c.name);
         std::string path;
         if (c.killall != nullptr) {
@@ -150,8 +148,8 @@ TEST_F(SigintStop, AHungOrMissingKillallDoesNotHoldTheStop)
         ASSERT_FALSE(r.timed_out) << r.out;
         EXPECT_EQ(r.status, 0);
         const std::string why = c.why;
-        const std::string line = "could not end airplay_run (" + why + "), airable_run (" + why +
-                                 "), spotify_run (" + why + ")\n";
+        const std::string line =
+            "could not end airplay_run (" + why + "), airable_run (" + why + "), spotify_run (" + why + ")\n";
         const size_t at = r.out.find(line);
         ASSERT_NE(at, std::string::npos) << r.out;
         EXPECT_EQ(at, r.out.rfind(line)) << "said once";

@@ -19,7 +19,7 @@
 namespace {
 
 struct Routed {
-    int route; // which callback took it
+    int route;  // which callback took it
     uint8_t app_id, cmd1, cmd2;
     std::vector<uint8_t> payload;
 };
@@ -27,7 +27,7 @@ struct Routed {
 std::vector<Routed> g_routed;
 std::vector<uint8_t> g_connects, g_disconnects;
 
-template <int N> void route(uint8_t app_id, uint8_t cmd1, uint8_t cmd2, const uint8_t *p, uint16_t len)
+template <int N> void route(uint8_t app_id, uint8_t cmd1, uint8_t cmd2, const uint8_t * p, uint16_t len)
 {
     g_routed.push_back({N, app_id, cmd1, cmd2, std::vector<uint8_t>(p, p + len)});
 }
@@ -47,12 +47,9 @@ protected:
 
     void TearDown() override
     {
-        for (int fd : fds_)
-            close(fd);
-        if (started_)
-            comm_mgr_deinit();
-        for (uint8_t id = 0; id < FW_APP_SLOTS; id++)
-            comm_mgr_set_app_msg_cb(id, nullptr);
+        for (int fd : fds_) close(fd);
+        if (started_) comm_mgr_deinit();
+        for (uint8_t id = 0; id < FW_APP_SLOTS; id++) comm_mgr_set_app_msg_cb(id, nullptr);
         comm_mgr_set_msg_cb(nullptr);
         comm_mgr_set_conn_cb(nullptr);
         comm_mgr_set_disconn_cb(nullptr);
@@ -91,7 +88,7 @@ protected:
         send_frame(fd, FW_CMD1_CTRL, FW_CMD2_REGISTER, {id, 't'});
         pump();
         uint8_t buf[FW_MSG_MAX];
-        EXPECT_EQ(uds_recv_msg(fd, buf, sizeof(buf), 1000), 7); // the 7-byte acknowledgement
+        EXPECT_EQ(uds_recv_msg(fd, buf, sizeof(buf), 1000), 7);  // the 7-byte acknowledgement
         return fd;
     }
 
@@ -101,7 +98,7 @@ protected:
 
 TEST_F(CommMgr, RoutesByApplicationId)
 {
-    comm_mgr_set_app_msg_cb(2, route<2>); // set before the start, used after it
+    comm_mgr_set_app_msg_cb(2, route<2>);  // set before the start, used after it
     comm_mgr_set_app_msg_cb(16, route<16>);
     start();
     int fd = registered(2);
@@ -109,9 +106,9 @@ TEST_F(CommMgr, RoutesByApplicationId)
 
     send_frame(fd, 2, 0xF7, {1, 2, 3});
     pump();
-    send_frame(fd, FW_CMD1_CTRL, FW_CMD2_HEARTBEAT); // feeds, goes no further
+    send_frame(fd, FW_CMD1_CTRL, FW_CMD2_HEARTBEAT);  // feeds, goes no further
     pump();
-    send_frame(fd, FW_CMD1_CTRL, FW_CMD2_UNREGISTER); // routed like application frames
+    send_frame(fd, FW_CMD1_CTRL, FW_CMD2_UNREGISTER);  // routed like application frames
     pump();
     ASSERT_EQ(g_routed.size(), 2u);
     EXPECT_EQ(g_routed[0].route, 2);
@@ -125,13 +122,13 @@ TEST_F(CommMgr, RoutesByApplicationId)
 
 TEST_F(CommMgr, UnroutedIdsGoToTheFallbackOrAreDropped)
 {
-    comm_mgr_set_app_msg_cb(16, route<16>); // ignored: beyond the table
+    comm_mgr_set_app_msg_cb(16, route<16>);  // ignored: beyond the table
     comm_mgr_set_app_msg_cb(2, route<2>);
     start();
     int unrouted = registered(3);
     send_frame(unrouted, 3, 0x01, {9});
     pump();
-    EXPECT_TRUE(g_routed.empty()); // no fallback: dropped
+    EXPECT_TRUE(g_routed.empty());  // no fallback: dropped
 
     comm_mgr_set_msg_cb(route<0>);
     send_frame(unrouted, 3, 0x02, {8});
@@ -158,8 +155,7 @@ TEST_F(CommMgr, IdsTheMonitorCannotWatchAreRefused)
         uint8_t buf[FW_MSG_MAX];
         ASSERT_EQ(uds_recv_msg(fd, buf, sizeof(buf), 1000), 7);
         EXPECT_EQ(buf[6], FW_ACK_REFUSED) << (int)id;
-        EXPECT_NE(captured.text().find("Registration refused: app_id=" + std::to_string(id) + "\n"),
-                  std::string::npos);
+        EXPECT_NE(captured.text().find("Registration refused: app_id=" + std::to_string(id) + "\n"), std::string::npos);
     }
     EXPECT_TRUE(g_connects.empty());
     EXPECT_EQ(comm_mgr_get_client_count(), 0);
@@ -178,8 +174,7 @@ TEST_F(CommMgr, SendsReachTheRegisteredService)
     EXPECT_EQ(comm_mgr_send(6, 6, 0xF7, (const uint8_t *)"\x01\x00\x25\x14", 4), 0);
     uint8_t buf[FW_MSG_MAX];
     ASSERT_EQ(uds_recv_msg(fd, buf, sizeof(buf), 1000), 10);
-    EXPECT_EQ(std::vector<uint8_t>(buf, buf + 10),
-              (std::vector<uint8_t>{0, 10, 0, 4, 6, 0xF7, 1, 0, 0x25, 0x14}));
+    EXPECT_EQ(std::vector<uint8_t>(buf, buf + 10), (std::vector<uint8_t>{0, 10, 0, 4, 6, 0xF7, 1, 0, 0x25, 0x14}));
 }
 
 TEST_F(CommMgr, CountsOnlyEntriesInUse)
@@ -212,7 +207,7 @@ TEST_F(CommMgr, StartFailureLeavesEverySendFailing)
     EXPECT_NE(log.find("] UDS server start failed\n"), std::string::npos);
     EXPECT_EQ(comm_mgr_send(2, 2, 0xF7, (const uint8_t *)"\x01\x00\x25\x14", 4), FW_ERR_NO_CLIENT);
     EXPECT_EQ(comm_mgr_get_client_count(), 0);
-    pump(); // no poll timer runs
+    pump();  // no poll timer runs
 }
 
 // A process that ends without comm_mgr_deinit (the interface's stop) takes
@@ -220,7 +215,7 @@ TEST_F(CommMgr, StartFailureLeavesEverySendFailing)
 TEST_F(CommMgr, SocketFileIsRemovedOnlyWhileItIsTheServers)
 {
     struct stat st;
-    comm_mgr_remove_socket_file(); // not started: nothing to remove, no crash
+    comm_mgr_remove_socket_file();  // not started: nothing to remove, no crash
     start();
     ASSERT_EQ(stat(socket_.c_str(), &st), 0);
     comm_mgr_remove_socket_file();
@@ -254,4 +249,4 @@ TEST_F(CommMgr, StartAndStopAreLogged)
     EXPECT_EQ(g_disconnects, std::vector<uint8_t>{5});
 }
 
-} // namespace
+}  // namespace

@@ -211,7 +211,7 @@ TEST_F(CommOwner, ConnectionChurnLogsOnceASecond)
     }
     const uint64_t seconds = (real_ms() - started) / 1000 + 1;
     const std::string text = log.text();
-    const auto lines = [&text](const std::string &line) {
+    const auto lines = [&text](const std::string & line) {
         size_t n = 0;
         for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) n++;
         return n;

@@ -9,9 +9,9 @@ std::vector<SentFrame> g_sent;
 int g_result = FW_ERR_NO_CLIENT;
 uds_msg_cb_t g_routes[FW_APP_SLOTS];
 
-} // namespace
+}  // namespace
 
-int comm_mgr_send(uint8_t app_id, uint8_t cmd1, uint8_t cmd2, const uint8_t *payload, uint16_t payload_len)
+int comm_mgr_send(uint8_t app_id, uint8_t cmd1, uint8_t cmd2, const uint8_t * payload, uint16_t payload_len)
 {
     std::lock_guard<std::mutex> hold(g_lock);
     g_sent.push_back({app_id, cmd1, cmd2, std::vector<uint8_t>(payload, payload + payload_len)});
@@ -20,8 +20,7 @@ int comm_mgr_send(uint8_t app_id, uint8_t cmd1, uint8_t cmd2, const uint8_t *pay
 
 void comm_mgr_set_app_msg_cb(uint8_t app_id, uds_msg_cb_t cb)
 {
-    if (app_id < FW_APP_SLOTS)
-        g_routes[app_id] = cb;
+    if (app_id < FW_APP_SLOTS) g_routes[app_id] = cb;
 }
 
 namespace fake_comm {
@@ -45,4 +44,4 @@ uds_msg_cb_t route(uint8_t app_id)
     return g_routes[app_id];
 }
 
-} // namespace fake_comm
+}  // namespace fake_comm

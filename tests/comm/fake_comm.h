@@ -22,4 +22,4 @@ std::vector<SentFrame> take();
 void set_result(int rc);
 uds_msg_cb_t route(uint8_t app_id);
 
-} // namespace fake_comm
+}  // namespace fake_comm

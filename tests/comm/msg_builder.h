@@ -7,31 +7,30 @@
 
 using Bytes = std::vector<uint8_t>;
 
-inline void put_be16(Bytes &b, uint16_t v)
+inline void put_be16(Bytes & b, uint16_t v)
 {
     b.push_back((uint8_t)(v >> 8));
     b.push_back((uint8_t)v);
 }
 
-inline void put_be32(Bytes &b, uint32_t v)
+inline void put_be32(Bytes & b, uint32_t v)
 {
     put_be16(b, (uint16_t)(v >> 16));
     put_be16(b, (uint16_t)v);
 }
 
-inline void put_be64(Bytes &b, uint64_t v)
+inline void put_be64(Bytes & b, uint64_t v)
 {
     put_be32(b, (uint32_t)(v >> 32));
     put_be32(b, (uint32_t)v);
 }
 
-inline void put_le32(Bytes &b, int32_t v)
+inline void put_le32(Bytes & b, int32_t v)
 {
-    for (int i = 0; i < 4; i++)
-        b.push_back((uint8_t)((uint32_t)v >> (8 * i)));
+    for (int i = 0; i < 4; i++) b.push_back((uint8_t)((uint32_t)v >> (8 * i)));
 }
 
-inline void put_str(Bytes &b, const std::string &s)
+inline void put_str(Bytes & b, const std::string & s)
 {
     b.insert(b.end(), s.begin(), s.end());
 }
@@ -68,15 +67,14 @@ struct PlayInfo {
         put_be32(b, len1);
         put_be32(b, len2);
         put_be32(b, len3);
-        if (long_form)
-            put_be32(b, len4);
+        if (long_form) put_be32(b, len4);
         put_str(b, texts);
         b.insert(b.end(), trailing, 0xEE);
         return b;
     }
 
     // Wire lengths taken from three texts, which are appended in order.
-    PlayInfo &with_texts(const std::string &a, const std::string &b, const std::string &c)
+    PlayInfo & with_texts(const std::string & a, const std::string & b, const std::string & c)
     {
         len1 = (uint32_t)a.size();
         len2 = (uint32_t)b.size();
@@ -87,8 +85,8 @@ struct PlayInfo {
 };
 
 // One LIST_DATA item.
-inline void put_list_item(Bytes &b, uint32_t total, uint32_t index, uint8_t type, uint64_t id,
-                          const std::string &name, const std::string &url, int url_len = -1)
+inline void put_list_item(Bytes & b, uint32_t total, uint32_t index, uint8_t type, uint64_t id,
+                          const std::string & name, const std::string & url, int url_len = -1)
 {
     put_be32(b, total);
     put_be32(b, index);

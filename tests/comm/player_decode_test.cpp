@@ -17,16 +17,16 @@ namespace {
 std::optional<player_ui_info_t> g_seen;
 int g_calls;
 
-void record(const player_ui_info_t *info)
+void record(const player_ui_info_t * info)
 {
     g_seen = *info;
     g_calls++;
 }
 
 struct Controller {
-    const char *name;
+    const char * name;
     uint8_t app_id;
-    const char *tag;
+    const char * tag;
     void (*register_cb)(player_ui_cb_t);
     void (*init)(void);
     uds_msg_cb_t uds_cb;
@@ -41,7 +41,7 @@ const Controller kControllers[] = {
      spotify_data_exchange_init, spotify_uds_cb, spotify_media_ctrl, spotify_play_check_info},
 };
 
-void PrintTo(const Controller &c, std::ostream *os)
+void PrintTo(const Controller & c, std::ostream * os)
 {
     *os << c.name;
 }
@@ -57,9 +57,9 @@ protected:
     }
 
     // Feeds one message as the route would and returns the log it wrote.
-    std::string feed(const Bytes &msg, uint8_t cmd2 = 0xF7, int cmd1 = -1)
+    std::string feed(const Bytes & msg, uint8_t cmd2 = 0xF7, int cmd1 = -1)
     {
-        const Controller &c = GetParam();
+        const Controller & c = GetParam();
         StdoutCapture captured;
         c.uds_cb(c.app_id, cmd1 < 0 ? c.app_id : (uint8_t)cmd1, cmd2, msg.data(), (uint16_t)msg.size());
         return captured.text();
@@ -67,15 +67,15 @@ protected:
 };
 
 struct DecodeCase {
-    const char *what;
+    const char * what;
     PlayInfo info;
     bool delivered;
-    const char *log; // the whole log text after the tag, or "" for none
+    const char * log;  // the whole log text after the tag, or "" for none
     const char *text1, *text2, *text3;
     uint16_t len1;
 };
 
-PlayInfo texts(const std::string &a, const std::string &b, const std::string &c)
+PlayInfo texts(const std::string & a, const std::string & b, const std::string & c)
 {
     PlayInfo p;
     p.len4 = 0;
@@ -95,7 +95,7 @@ PlayInfo wrapping_lengths()
 {
     PlayInfo p;
     p.len1 = p.len2 = p.len3 = 0xFFFFFFFFu;
-    p.len4 = 40; // the sum wraps to 4 in 32 bits, which would fit
+    p.len4 = 40;  // the sum wraps to 4 in 32 bits, which would fit
     return p;
 }
 
@@ -122,22 +122,22 @@ const DecodeCase kDecodeCases[] = {
     {"40 bytes with all lengths 0", texts("", "", ""), true, "", "", "", "", 0},
     {"three texts", texts("Harbour Lights", "The Quiet Tides", "Evening Songs"), true, "", "Harbour Lights",
      "The Quiet Tides", "Evening Songs", 14},
-    {"300-byte text keeps 255, the next starts after 300", texts(k300, "next", "z"), true, "", k255.c_str(),
-     "next", "z", 300},
-    {"NUL ends a text, the next starts after its length", texts(std::string("ab\0cd", 5), "B", "C"), true, "",
-     "ab", "B", "C", 5},
+    {"300-byte text keeps 255, the next starts after 300", texts(k300, "next", "z"), true, "", k255.c_str(), "next",
+     "z", 300},
+    {"NUL ends a text, the next starts after its length", texts(std::string("ab\0cd", 5), "B", "C"), true, "", "ab",
+     "B", "C", 5},
     {"trailing data counted, not read", with_trailer(), true, "", "Song", "Artist", "Album", 4},
-    {"state 1 with len1 70000 overflows", huge_state(1), false,
-     "PLAYER_MSG len overflow: need=70045 have=36, drop\n", "", "", "", 0},
-    {"texts one byte past the end", one_byte_short(), false, "PLAYER_MSG len overflow: need=40 have=39, drop\n", "",
-     "", "", 0},
+    {"state 1 with len1 70000 overflows", huge_state(1), false, "PLAYER_MSG len overflow: need=70045 have=36, drop\n",
+     "", "", "", 0},
+    {"texts one byte past the end", one_byte_short(), false, "PLAYER_MSG len overflow: need=40 have=39, drop\n", "", "",
+     "", 0},
     {"lengths summing past 32 bits never wrap", wrapping_lengths(), false,
      "PLAYER_MSG len overflow: need=12884901961 have=36, drop\n", "", "", "", 0},
 };
 
 TEST_P(PlayerController, DecodesPlayInfoReplies)
 {
-    for (const DecodeCase &c : kDecodeCases) {
+    for (const DecodeCase & c : kDecodeCases) {
         SCOPED_TRACE(c.what);
         g_seen.reset();
         Bytes msg = c.info.build();
@@ -149,9 +149,8 @@ TEST_P(PlayerController, DecodesPlayInfoReplies)
             EXPECT_EQ(log, "");
         }
         ASSERT_EQ(g_seen.has_value(), c.delivered);
-        if (!c.delivered)
-            continue;
-        const player_ui_info_t &r = *g_seen;
+        if (!c.delivered) continue;
+        const player_ui_info_t & r = *g_seen;
         EXPECT_EQ(r.position_ms, c.info.position);
         EXPECT_EQ(r.duration_ms, c.info.duration);
         EXPECT_EQ(r.state, c.info.state);
@@ -171,11 +170,11 @@ TEST_P(PlayerController, DecodesPlayInfoReplies)
 TEST_P(PlayerController, DropsWhatIsNotAPlayInfoReply)
 {
     struct Drop {
-        const char *what;
+        const char * what;
         Bytes msg;
         uint8_t cmd2;
         int cmd1;
-        const char *log;
+        const char * log;
     };
     PlayInfo next_cmd;
     next_cmd.ctrl = 1;
@@ -190,7 +189,7 @@ TEST_P(PlayerController, DropsWhatIsNotAPlayInfoReply)
         {"a transport command", next_cmd.build(), 0xF7, -1, "PLAYER_MSG ctrl=1 != 20, skip\n"},
         {"player header cut short", cut, 0xF7, -1, "PLAYER_MSG payload_len=35 < 36, drop\n"},
     };
-    for (const Drop &d : drops) {
+    for (const Drop & d : drops) {
         SCOPED_TRACE(d.what);
         std::string log = feed(d.msg, d.cmd2, d.cmd1);
         EXPECT_EQ(g_calls, 0);
@@ -210,12 +209,12 @@ TEST_P(PlayerController, DecodesWithoutACallback)
 
 TEST_P(PlayerController, SendsPlayerMessagesToItsService)
 {
-    const Controller &c = GetParam();
+    const Controller & c = GetParam();
     fake_comm::set_result(FW_ERR_NO_CLIENT);
     EXPECT_EQ(c.media_ctrl(MEDIA_CTRL_NEXT), FW_ERR_NO_CLIENT);
     fake_comm::set_result(0);
     EXPECT_EQ(c.media_ctrl(MEDIA_CTRL_PREVIOUS), 0);
-    EXPECT_EQ(c.media_ctrl(0x103), 0); // only the low byte goes out
+    EXPECT_EQ(c.media_ctrl(0x103), 0);  // only the low byte goes out
     EXPECT_EQ(c.check_info(), 0);
     auto sent = fake_comm::take();
     ASSERT_EQ(sent.size(), 4u);
@@ -235,7 +234,7 @@ TEST_P(PlayerController, InstallsItsRoute)
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, PlayerController, ::testing::ValuesIn(kControllers),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto & info) { return std::string(info.param.name); });
 
 TEST(PlayerMessages, AnyApplicationId)
 {
@@ -255,4 +254,4 @@ TEST(PlayerMessages, AnyApplicationId)
     EXPECT_EQ(sent[2].payload, (Bytes{1, 0, 0x25, 20}));
 }
 
-} // namespace
+}  // namespace

@@ -67,7 +67,7 @@ protected:
 
     // Runs a copy of sleep named `name` with `seconds`; SIGTERM ignored when
     // asked. Returns once the program runs under its name.
-    pid_t start(const std::string &name, const char *seconds, bool ignore_term = false)
+    pid_t start(const std::string & name, const char * seconds, bool ignore_term = false)
     {
         const fs::path program = dir_ / name;
         if (!fs::exists(program)) {
@@ -90,7 +90,7 @@ protected:
         return pid;
     }
 
-    pid_t start_shell(const std::string &script)
+    pid_t start_shell(const std::string & script)
     {
         const pid_t pid = fork();
         if (pid == 0) {
@@ -105,7 +105,7 @@ protected:
 
     // kill_one_app while a reaper collects `pid` as init does for a
     // service; returns how the process ended and what was printed.
-    int kill_reaped(const std::string &name, pid_t pid, std::string *out)
+    int kill_reaped(const std::string & name, pid_t pid, std::string * out)
     {
         int status = 0;
         std::thread reaper([&] { waitpid(pid, &status, 0); });
@@ -179,7 +179,7 @@ TEST_F(KillOneApp, ANameNothingRunsUnderIsQuick)
 TEST(ServiceProbe, AProbeWithoutKillallTellsNothing)
 {
     service_set_ops(nullptr);
-    const char *const saved = getenv("PATH");
+    const char * const saved = getenv("PATH");
     const std::string path = saved != nullptr ? saved : "";
     const fs::path empty = fs::temp_directory_path() / ("quorvex-nopath-" + std::to_string(getpid()));
     fs::create_directories(empty);
@@ -204,7 +204,7 @@ struct Script {
 };
 Script script;
 
-int scripted_run(const char *command, int32_t timeout_ms)
+int scripted_run(const char * command, int32_t timeout_ms)
 {
     (void)timeout_ms;
     script.now_ms++;

@@ -60,7 +60,7 @@ TEST_F(Log, ThresholdDropsMoreVerboseLevels)
 TEST(LogEscape, OutsideTextCannotBreakTheLine)
 {
     struct Case {
-        const char *what;
+        const char * what;
         std::string in;
         size_t out_size;
         std::string out;
@@ -74,20 +74,22 @@ TEST(LogEscape, OutsideTextCannotBreakTheLine)
         {"valid UTF-8 of every length", "\xc2\xa0\xc3\xa9\xe4\xbf\xa1\xef\xbf\xbd\xf0\x9f\x8e\xb5\xf4\x8f\xbf\xbf", 64,
          "\xc2\xa0\xc3\xa9\xe4\xbf\xa1\xef\xbf\xbd\xf0\x9f\x8e\xb5\xf4\x8f\xbf\xbf"},
         {"C1 controls as UTF-8", "\xc2\x80\xc2\x9f", 64, "\\xc2\\x80\\xc2\\x9f"},
-        {"overlong forms", "\xc1\xbf\xe0\x9f\xbf\xf0\x8f\xbf\xbf", 64,
-         "\\xc1\\xbf\\xe0\\x9f\\xbf\\xf0\\x8f\\xbf\\xbf"},
+        {"overlong forms", "\xc1\xbf\xe0\x9f\xbf\xf0\x8f\xbf\xbf", 64, "\\xc1\\xbf\\xe0\\x9f\\xbf\\xf0\\x8f\\xbf\\xbf"},
         {"lead bytes that start nothing", "\xf5\x80\xfe\xff", 64, "\\xf5\\x80\\xfe\\xff"},
         {"a character cut by the end", "ab\xe4\xbf", 64, "ab\\xe4\\xbf"},
         {"stops at NUL", std::string("ab\0cd", 5), 64, "ab"},
         {"cut with a mark", "abcdefghij", 8, "abcd..."},
         {"exact fit is not cut", "abcdefg", 8, "abcdefg"},
         {"escape not split", "ab\ncd", 6, "ab..."},
-        {"character not split", "ab\xe4\xbf\xa1" "cd", 7, "ab..."},
+        {"character not split",
+         "ab\xe4\xbf\xa1"
+         "cd",
+         7, "ab..."},
         {"escaped text that fits", "abcd\n", 9, "abcd\\x0a"},
         {"room for less than the mark", "abcdefgh", 3, ".."},
         {"empty", "", 8, ""},
     };
-    for (const Case &c : cases) {
+    for (const Case & c : cases) {
         std::string out(c.out_size, '#');
         EXPECT_EQ(fw_escape(c.in.data(), c.in.size(), out.data(), out.size()), out.data());
         EXPECT_EQ(std::string(out.c_str()), c.out) << c.what;
@@ -118,4 +120,4 @@ TEST_F(Log, RepeatedConditionIsLoggedOncePerPeriodWithACount)
     EXPECT_EQ(limit.left_out, 0u);
 }
 
-} // namespace
+}  // namespace

@@ -70,8 +70,8 @@ TEST_F(ServiceProcesses, SixteenServicesAtOnceAndTheSeventeenthLeftPending)
 {
     std::vector<std::unique_ptr<ServiceProcess>> services;
     for (int id = 1; id <= FW_MAX_CLIENTS; id++) {
-        services.push_back(std::make_unique<ServiceProcess>(sock_, id, "svc" + std::to_string(id),
-                                                            std::vector<std::string>{"hold"}));
+        services.push_back(
+            std::make_unique<ServiceProcess>(sock_, id, "svc" + std::to_string(id), std::vector<std::string>{"hold"}));
     }
     ASSERT_TRUE(serve_until([] { return events.connected.size() == FW_MAX_CLIENTS; }, 20000));
 
@@ -90,13 +90,13 @@ TEST_F(ServiceProcesses, SixteenServicesAtOnceAndTheSeventeenthLeftPending)
     EXPECT_EQ(srv_.client_count, FW_MAX_CLIENTS);
     for (uint8_t id = 1; id <= FW_MAX_CLIENTS; id++) {
         auto it = std::find_if(events.msgs.begin(), events.msgs.end(),
-                               [id](const RecordedMsg &m) { return m.app_id == id; });
+                               [id](const RecordedMsg & m) { return m.app_id == id; });
         ASSERT_NE(it, events.msgs.end()) << "no echo from " << (int)id;
         EXPECT_EQ(it->payload, Bytes{id});
     }
 
     uds_server_broadcast(&srv_, 0, TEST_CMD_QUIT, nullptr, 0);
-    for (auto &s : services) {
+    for (auto & s : services) {
         ASSERT_TRUE(serve_until([&] { return s->poll_exit() >= 0; }, 10000));
         EXPECT_EQ(s->poll_exit(), 0);
     }
@@ -105,8 +105,7 @@ TEST_F(ServiceProcesses, SixteenServicesAtOnceAndTheSeventeenthLeftPending)
     // before its hang-up is seen.
     ASSERT_TRUE(serve_until([&] { return srv_.client_count == 0; }, 5000));
     for (uint8_t id = 1; id <= FW_MAX_CLIENTS; id++) {
-        EXPECT_EQ(std::count(events.disconnected.begin(), events.disconnected.end(), id), 1)
-            << (int)id;
+        EXPECT_EQ(std::count(events.disconnected.begin(), events.disconnected.end(), id), 1) << (int)id;
     }
 }
 
@@ -121,13 +120,13 @@ TEST(ClientLimits, ConnectGivesUpAfterFiveSecondsAndTheAnswerAfterThree)
     int lfd;
     {
         StdoutCapture quiet;
-        lfd = uds_server_init(silent_listener.c_str()); // accepts nothing, answers nothing
+        lfd = uds_server_init(silent_listener.c_str());  // accepts nothing, answers nothing
     }
     ASSERT_GE(lfd, 0);
     const auto start = std::chrono::steady_clock::now();
     ServiceProcess no_server(dir.file("nobody"), 5, "a", {"hold"});
     ServiceProcess no_answer(silent_listener, 6, "b", {"hold"});
-    auto seconds_until_exit = [&](ServiceProcess &p) {
+    auto seconds_until_exit = [&](ServiceProcess & p) {
         p.wait_exit(30000);
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
@@ -142,4 +141,4 @@ TEST(ClientLimits, ConnectGivesUpAfterFiveSecondsAndTheAnswerAfterThree)
     uds_close(lfd, silent_listener.c_str());
 }
 
-} // namespace
+}  // namespace

@@ -38,17 +38,16 @@ TEST(FrameEncode, SizeLimitsNeverWrapOrOverrun)
     const Case cases[] = {
         {FW_FRAME_PAYLOAD_MAX, FW_MSG_MAX, FW_MSG_MAX},
         {FW_FRAME_PAYLOAD_MAX + 1, FW_MSG_MAX, FW_ERR_SIZE},
-        {65535, 65535, FW_ERR_SIZE}, // 6 + 65535 must not wrap to 5
-        {65530, 65535, FW_ERR_SIZE}, // would be exactly 65536
+        {65535, 65535, FW_ERR_SIZE},  // 6 + 65535 must not wrap to 5
+        {65530, 65535, FW_ERR_SIZE},  // would be exactly 65536
         {0, 5, FW_ERR_SIZE},
         {0, 6, 6},
     };
     Bytes payload(65535, 0x5A);
-    for (const Case &c : cases) {
+    for (const Case & c : cases) {
         // One guard byte past out_cap must stay untouched.
         Bytes out((size_t)c.out_cap + 1, 0xEE);
-        EXPECT_EQ(fw_frame_encode(1, 1, payload.data(), c.payload_len, out.data(), c.out_cap),
-                  c.expected)
+        EXPECT_EQ(fw_frame_encode(1, 1, payload.data(), c.payload_len, out.data(), c.out_cap), c.expected)
             << "payload_len " << c.payload_len << " cap " << c.out_cap;
         EXPECT_EQ(out[c.out_cap], 0xEE);
         if (c.expected < 0) {
@@ -60,7 +59,7 @@ TEST(FrameEncode, SizeLimitsNeverWrapOrOverrun)
 TEST(FrameDecode, ChecksInOrder)
 {
     struct Case {
-        const char *what;
+        const char * what;
         Bytes in;
         int expected;
     };
@@ -75,10 +74,9 @@ TEST(FrameDecode, ChecksInOrder)
         {"bytes beyond total_len ignored", {0, 7, 0, 1, 1, 2, 9, 0xFF, 0xFF}, 1},
         {"payload_len 0xFFFF with small total", {0, 6, 0xFF, 0xFF, 1, 2}, FW_ERR_PROTO},
     };
-    for (const Case &c : cases) {
+    for (const Case & c : cases) {
         auto frame = std::make_unique<fw_frame_t>();
-        EXPECT_EQ(fw_frame_decode(c.in.data(), (uint16_t)c.in.size(), frame.get()), c.expected)
-            << c.what;
+        EXPECT_EQ(fw_frame_decode(c.in.data(), (uint16_t)c.in.size(), frame.get()), c.expected) << c.what;
     }
 }
 
@@ -102,4 +100,4 @@ TEST(FrameDecode, RoundTripsEveryFieldAtTheLimits)
     }
 }
 
-} // namespace
+}  // namespace

@@ -25,7 +25,7 @@ int g_frames;
 bool g_quit;
 bool g_send_failed;
 
-void echo(uint8_t cmd1, uint8_t cmd2, const uint8_t *payload, uint16_t payload_len)
+void echo(uint8_t cmd1, uint8_t cmd2, const uint8_t * payload, uint16_t payload_len)
 {
     if (cmd2 == TEST_CMD_QUIT) {
         g_quit = true;
@@ -37,9 +37,9 @@ void echo(uint8_t cmd1, uint8_t cmd2, const uint8_t *payload, uint16_t payload_l
     }
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char ** argv)
 {
     if (argc < 5) {
         fprintf(stderr, "usage: %s SOCKET APP_ID NAME echo COUNT | hold\n", argv[0]);

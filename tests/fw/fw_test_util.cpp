@@ -17,39 +17,38 @@
 
 int count_open_fds()
 {
-    DIR *dir = opendir("/proc/self/fd");
+    DIR * dir = opendir("/proc/self/fd");
     if (dir == nullptr) {
         return -1;
     }
     int count = 0;
-    while (struct dirent *e = readdir(dir)) {
+    while (struct dirent * e = readdir(dir)) {
         if (e->d_name[0] != '.') {
             count++;
         }
     }
     closedir(dir);
-    return count - 1; // the directory's own descriptor
+    return count - 1;  // the directory's own descriptor
 }
 
-bool contains(const std::string &haystack, const std::string &needle)
+bool contains(const std::string & haystack, const std::string & needle)
 {
     return haystack.find(needle) != std::string::npos;
 }
 
-static bool is_time_of_day(const std::string &t)
+static bool is_time_of_day(const std::string & t)
 {
     auto two_digits = [&](size_t at, char max_first) {
         return t[at] >= '0' && t[at] <= max_first && isdigit((unsigned char)t[at + 1]);
     };
-    return t.size() == 8 && two_digits(0, '2') && t[2] == ':' && two_digits(3, '5') &&
-           t[5] == ':' && two_digits(6, '6');
+    return t.size() == 8 && two_digits(0, '2') && t[2] == ':' && two_digits(3, '5') && t[5] == ':' &&
+           two_digits(6, '6');
 }
 
-bool is_log(const std::string &text,
-            const std::vector<std::pair<std::string, std::string>> &lines)
+bool is_log(const std::string & text, const std::vector<std::pair<std::string, std::string>> & lines)
 {
     size_t pos = 0;
-    for (const auto &[level, message] : lines) {
+    for (const auto & [level, message] : lines) {
         const std::string head = "[" + level + "][";
         if (text.compare(pos, head.size(), head) != 0) {
             return false;
@@ -68,7 +67,7 @@ bool is_log(const std::string &text,
     return pos == text.size();
 }
 
-std::string logged_by(const std::string &log, const std::string &message)
+std::string logged_by(const std::string & log, const std::string & message)
 {
     size_t at = log.find(message);
     if (at == std::string::npos) {
@@ -85,7 +84,7 @@ std::string logged_by(const std::string &log, const std::string &message)
     return log.substr(open + 3, colon - open - 3);
 }
 
-int count_of(const std::string &haystack, const std::string &needle)
+int count_of(const std::string & haystack, const std::string & needle)
 {
     int n = 0;
     for (size_t pos = haystack.find(needle); pos != std::string::npos;
@@ -95,7 +94,7 @@ int count_of(const std::string &haystack, const std::string &needle)
     return n;
 }
 
-int raw_connect(const std::string &path)
+int raw_connect(const std::string & path)
 {
     int fd = socket(AF_UNIX, SOCK_STREAM, 0);
     struct sockaddr_un addr = {};
@@ -108,7 +107,7 @@ int raw_connect(const std::string &path)
     return fd;
 }
 
-bool write_all(int fd, const std::vector<uint8_t> &bytes)
+bool write_all(int fd, const std::vector<uint8_t> & bytes)
 {
     size_t done = 0;
     while (done < bytes.size()) {
@@ -121,16 +120,15 @@ bool write_all(int fd, const std::vector<uint8_t> &bytes)
     return true;
 }
 
-std::vector<uint8_t> frame_bytes(uint8_t cmd1, uint8_t cmd2, const std::vector<uint8_t> &payload)
+std::vector<uint8_t> frame_bytes(uint8_t cmd1, uint8_t cmd2, const std::vector<uint8_t> & payload)
 {
     std::vector<uint8_t> out(FW_FRAME_HDR_LEN + payload.size());
-    int n = fw_frame_encode(cmd1, cmd2, payload.data(), (uint16_t)payload.size(), out.data(),
-                            (uint16_t)out.size());
+    int n = fw_frame_encode(cmd1, cmd2, payload.data(), (uint16_t)payload.size(), out.data(), (uint16_t)out.size());
     EXPECT_EQ(n, (int)out.size());
     return out;
 }
 
-std::vector<uint8_t> message_bytes(const std::vector<uint8_t> &body)
+std::vector<uint8_t> message_bytes(const std::vector<uint8_t> & body)
 {
     uint32_t n = (uint32_t)body.size();
     std::vector<uint8_t> out(4 + body.size());
@@ -142,12 +140,12 @@ std::vector<uint8_t> message_bytes(const std::vector<uint8_t> &body)
     return out;
 }
 
-std::vector<uint8_t> frame_message(uint8_t cmd1, uint8_t cmd2, const std::vector<uint8_t> &payload)
+std::vector<uint8_t> frame_message(uint8_t cmd1, uint8_t cmd2, const std::vector<uint8_t> & payload)
 {
     return message_bytes(frame_bytes(cmd1, cmd2, payload));
 }
 
-std::vector<uint8_t> register_payload(uint8_t app_id, const std::string &name)
+std::vector<uint8_t> register_payload(uint8_t app_id, const std::string & name)
 {
     std::vector<uint8_t> p(1 + name.size());
     p[0] = app_id;

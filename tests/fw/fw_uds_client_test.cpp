@@ -23,7 +23,7 @@ using Bytes = std::vector<uint8_t>;
 // (raw bytes), then records everything else until the client closes.
 class ScriptedServer {
 public:
-    explicit ScriptedServer(const std::string &path, Bytes reply, bool close_after_reply = false)
+    explicit ScriptedServer(const std::string & path, Bytes reply, bool close_after_reply = false)
     {
         StdoutCapture quiet;
         lfd_ = uds_server_init(path.c_str());
@@ -76,9 +76,9 @@ protected:
     int fds_ = 0;
 };
 
-Bytes registration(uint8_t app_id, const std::string &name)
+Bytes registration(uint8_t app_id, const std::string & name)
 {
-    Bytes r(name.size() + 2, 0); // id, name, NUL
+    Bytes r(name.size() + 2, 0);  // id, name, NUL
     r[0] = app_id;
     std::copy(name.begin(), name.end(), r.begin() + 1);
     return r;
@@ -93,10 +93,9 @@ TEST_F(UdsClient, RegistersWithIdAndNameCutTo31Bytes)
         Bytes payload;
     };
     const std::string forty(40, 'q');
-    const Case cases[] = {{"airable", register_payload(5, "airable")},
-                          {forty, register_payload(5, forty.substr(0, 31))},
-                          {"", {5}}};
-    for (const Case &c : cases) {
+    const Case cases[] = {
+        {"airable", register_payload(5, "airable")}, {forty, register_payload(5, forty.substr(0, 31))}, {"", {5}}};
+    for (const Case & c : cases) {
         ScriptedServer server(path(), k_ack);
         uds_client_t client;
         StdoutCapture log;
@@ -116,15 +115,14 @@ TEST_F(UdsClient, RegistersWithIdAndNameCutTo31Bytes)
 TEST_F(UdsClient, AnythingButAnAcceptanceFailsTheStart)
 {
     struct Case {
-        const char *what;
+        const char * what;
         Bytes reply;
         bool server_closes;
         int expected;
         bool rejected_logged;
     };
     const Case cases[] = {
-        {"refusing status", frame_message(0, FW_CMD2_REGISTER_ACK, {FW_ACK_REFUSED}), false,
-         FW_ERR_PROTO, true},
+        {"refusing status", frame_message(0, FW_CMD2_REGISTER_ACK, {FW_ACK_REFUSED}), false, FW_ERR_PROTO, true},
         {"ack without status", frame_message(0, FW_CMD2_REGISTER_ACK), false, FW_ERR_PROTO, true},
         {"other frame first", frame_message(5, 0xF7, {1}), false, FW_ERR_PROTO, true},
         {"control frame first", frame_message(0, FW_CMD2_HEARTBEAT, {0}), false, FW_ERR_PROTO, true},
@@ -133,12 +131,11 @@ TEST_F(UdsClient, AnythingButAnAcceptanceFailsTheStart)
         {"server hangs up", {}, true, FW_ERR_IO, false},
         {"answer too big", {0, 0, 0x20, 0x01}, false, FW_ERR_SIZE, false},
     };
-    for (const Case &c : cases) {
+    for (const Case & c : cases) {
         ScriptedServer server(path(), c.reply, c.server_closes);
         uds_client_t client;
         StdoutCapture log;
-        EXPECT_EQ(uds_client_start(&client, registration(2, "airplay").data()), c.expected)
-            << c.what;
+        EXPECT_EQ(uds_client_start(&client, registration(2, "airplay").data()), c.expected) << c.what;
         EXPECT_EQ(contains(log.text(), "Registration rejected\n"), c.rejected_logged) << c.what;
         EXPECT_LT(client.fd, 0) << c.what;
         EXPECT_EQ(client.registered, 0);
@@ -152,7 +149,7 @@ TEST_F(UdsClient, AnythingButAnAcceptanceFailsTheStart)
 uint8_t g_cmd1, g_cmd2;
 Bytes g_payload;
 int g_calls;
-void record(uint8_t cmd1, uint8_t cmd2, const uint8_t *payload, uint16_t len)
+void record(uint8_t cmd1, uint8_t cmd2, const uint8_t * payload, uint16_t len)
 {
     g_cmd1 = cmd1;
     g_cmd2 = cmd2;
@@ -163,8 +160,8 @@ void record(uint8_t cmd1, uint8_t cmd2, const uint8_t *payload, uint16_t len)
 TEST_F(UdsClient, ReceivesFramesIntoTheCallback)
 {
     Bytes script = k_ack;
-    for (const Bytes &m : {frame_message(6, 0xF7, {20, 1, 2}), message_bytes({}),
-                           frame_message(6, 0x01), message_bytes({0, 3, 0, 0, 0, 0})}) {
+    for (const Bytes & m : {frame_message(6, 0xF7, {20, 1, 2}), message_bytes({}), frame_message(6, 0x01),
+                            message_bytes({0, 3, 0, 0, 0, 0})}) {
         script.insert(script.end(), m.begin(), m.end());
     }
     ScriptedServer server(path(), script);
@@ -193,7 +190,7 @@ TEST_F(UdsClient, ReceivesFramesIntoTheCallback)
 TEST_F(UdsClient, ReadThatCannotCompleteClosesTheConnection)
 {
     struct Case {
-        const char *what;
+        const char * what;
         Bytes after_ack;
         int expected;
         bool closed;
@@ -207,7 +204,7 @@ TEST_F(UdsClient, ReadThatCannotCompleteClosesTheConnection)
         {"not a frame", message_bytes({1, 2, 3}), FW_ERR_PROTO, false},
         {"nothing", {}, FW_ERR_TIMEOUT, false},
     };
-    for (const Case &c : cases) {
+    for (const Case & c : cases) {
         SCOPED_TRACE(c.what);
         Bytes script = k_ack;
         script.insert(script.end(), c.after_ack.begin(), c.after_ack.end());
@@ -239,7 +236,7 @@ TEST_F(UdsClient, SendsFramesAndUnregistersBeforeClosing)
     uds_client_stop(&client);
     EXPECT_LT(client.fd, 0);
     EXPECT_EQ(client.registered, 0);
-    uds_client_stop(&client); // a second stop does nothing more
+    uds_client_stop(&client);  // a second stop does nothing more
     EXPECT_EQ(uds_client_send(&client, 2, 1, nullptr, 0), FW_ERR_NOT_REGISTERED);
     EXPECT_EQ(uds_client_recv(&client, 0), FW_ERR_NOT_REGISTERED);
     server.join();
@@ -259,7 +256,7 @@ TEST_F(UdsClient, UnregisterFrameBytesOnTheWire)
     Bytes raw;
     std::thread peer([&] {
         int fd = accept(lfd, nullptr, nullptr);
-        read_frame(fd, 5000); // the registration
+        read_frame(fd, 5000);  // the registration
         write_all(fd, k_ack);
         uint8_t b[64];
         ssize_t n;
@@ -292,4 +289,4 @@ TEST_F(UdsClient, NoServerMeansNoConnection)
     EXPECT_EQ(client.registered, 0);
 }
 
-} // namespace
+}  // namespace

@@ -40,7 +40,7 @@ TEST_F(UdsServer, PeersSendingByteByByteNeverHoldThePoll)
     size_t served = 0;
     for (size_t byte = 0; byte + 1 < message.size() && byte < 40; byte++) {
         for (int peer : peers) {
-            send(peer, &message[byte], 1, MSG_NOSIGNAL); // fails once a peer was dropped
+            send(peer, &message[byte], 1, MSG_NOSIGNAL);  // fails once a peer was dropped
         }
         ASSERT_TRUE(write_all(service, frame_message(2, 0x10, {(uint8_t)byte})));
         const auto start = Clock::now();
@@ -48,11 +48,10 @@ TEST_F(UdsServer, PeersSendingByteByByteNeverHoldThePoll)
         longest = std::max(longest, Clock::now() - start);
         served = events.msgs.size();
     }
-    EXPECT_LT(longest, kLongestPoll)
-        << std::chrono::duration_cast<std::chrono::milliseconds>(longest).count() << " ms";
+    EXPECT_LT(longest, kLongestPoll) << std::chrono::duration_cast<std::chrono::milliseconds>(longest).count() << " ms";
     EXPECT_EQ(served, 40u) << "the healthy service lost messages";
     EXPECT_EQ(srv_.client_count, FW_MAX_CLIENTS) << "a slow peer is not dropped before its limit";
-    for (const uds_client_entry_t &entry : srv_.clients) {
+    for (const uds_client_entry_t & entry : srv_.clients) {
         if (entry.app_id == 0) {
             EXPECT_EQ(entry.rx_len, 40u) << "every byte is gathered as it comes";
         }
@@ -104,8 +103,7 @@ TEST_F(UdsServer, ConnectionsThatDoNotRegisterMakeWayForAService)
     for (int i = 0; i < FW_MAX_CLIENTS; i++) {
         squatters.push_back(connect_client());
         if (i % 2 == 1) {
-            ASSERT_TRUE(write_all(squatters.back(), frame_message(0, FW_CMD2_REGISTER,
-                                                                  register_payload(20, "high"))));
+            ASSERT_TRUE(write_all(squatters.back(), frame_message(0, FW_CMD2_REGISTER, register_payload(20, "high"))));
         }
     }
     int service = raw_connect(sock_);
@@ -124,8 +122,8 @@ TEST_F(UdsServer, ConnectionsThatDoNotRegisterMakeWayForAService)
     EXPECT_EQ(events.connected, Bytes{2});
     EXPECT_EQ(read_frame(service, 1000).payload, Bytes{FW_ACK_ACCEPTED});
     const std::string text = log.text();
-    EXPECT_EQ(count_of(text, "] Client dropped, not registered within 2000 ms\n"), 1)
-        << "at most one line a second\n" << text;
+    EXPECT_EQ(count_of(text, "] Client dropped, not registered within 2000 ms\n"), 1) << "at most one line a second\n"
+                                                                                      << text;
     EXPECT_EQ(count_of(text, "Client disconnected: app_id=0\n"), 1) << "at most one line a second";
     for (int fd : squatters) {
         close(fd);
@@ -172,17 +170,16 @@ TEST_F(UdsServer, RegistrationNameCannotForgeALogLine)
         {test_support::kHostileName, test_support::kHostileShown},
     };
     uint8_t id = 1;
-    for (const Case &c : cases) {
+    for (const Case & c : cases) {
         StdoutCapture log;
         int fd = registered_client(id, c.name);
         const std::string text = log.text();
         EXPECT_EQ(count_of(text, "\n"), 1) << text;
-        EXPECT_TRUE(contains(text, "Client registered: app_id=" + std::to_string(id) +
-                                       " name=" + c.shown + "\n"))
+        EXPECT_TRUE(contains(text, "Client registered: app_id=" + std::to_string(id) + " name=" + c.shown + "\n"))
             << text;
         close_client(fd);
         id++;
     }
 }
 
-} // namespace
+}  // namespace

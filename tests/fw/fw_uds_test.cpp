@@ -64,7 +64,7 @@ TEST(UdsListen, BindsAcceptsAndCleansUp)
     uds_close(lfd, path.c_str());
     struct stat st;
     EXPECT_NE(stat(path.c_str(), &st), 0);
-    uds_close(-1, nullptr); // nothing to do, no crash
+    uds_close(-1, nullptr);  // nothing to do, no crash
     EXPECT_EQ(count_open_fds(), fds);
 }
 
@@ -73,8 +73,7 @@ TEST(UdsListen, BindFailureClosesTheSocket)
     int fds = count_open_fds();
     StdoutCapture log;
     EXPECT_EQ(uds_server_init("/nonexistent-dir/fw.sock"), FW_ERR_IO);
-    EXPECT_TRUE(contains(log.text(),
-                         "bind(/nonexistent-dir/fw.sock) failed: No such file or directory\n"));
+    EXPECT_TRUE(contains(log.text(), "bind(/nonexistent-dir/fw.sock) failed: No such file or directory\n"));
     EXPECT_EQ(count_open_fds(), fds);
 }
 
@@ -127,7 +126,7 @@ TEST(UdsConnect, OtherErrorsFailAtOnce)
 
 // A child process that starts listening on `path` after 200 ms and keeps
 // the socket for `hold_ms`, so that a connection can wait in its backlog.
-pid_t listen_later(const std::string &path, unsigned hold_ms)
+pid_t listen_later(const std::string & path, unsigned hold_ms)
 {
     pid_t child = fork();
     if (child == 0) {
@@ -165,7 +164,7 @@ TEST(UdsConnect, StaleSocketFileIsRetried)
     std::string path = dir.file("stale");
     {
         StdoutCapture quiet;
-        uds_close(uds_server_init(path.c_str()), nullptr); // the file stays behind
+        uds_close(uds_server_init(path.c_str()), nullptr);  // the file stays behind
     }
     struct stat st;
     ASSERT_EQ(stat(path.c_str(), &st), 0);
@@ -217,25 +216,23 @@ TEST(UdsMessage, EmptyMessageConsumesOnlyItsPrefix)
 TEST(UdsMessage, ReceiveResults)
 {
     struct Case {
-        const char *what;
+        const char * what;
         Bytes bytes;
         bool peer_closes;
         int expected;
-        const char *logged; // "" = nothing logged
+        const char * logged;  // "" = nothing logged
     };
     const Case cases[] = {
         {"nothing sent", {}, false, FW_ERR_TIMEOUT, ""},
         {"peer closed", {}, true, FW_ERR_IO, ""},
         {"prefix cut short, closed", {0, 0, 0}, true, FW_ERR_PROTO, ""},
         {"prefix cut short, open", {0, 0}, false, FW_ERR_PROTO, ""},
-        {"body cut short, closed", {0, 0, 0, 9, 1, 2}, true, FW_ERR_IO,
-         "recv body failed: Connection reset by peer\n"},
-        {"body cut short, open", {0, 0, 0, 9, 1, 2}, false, FW_ERR_IO,
-         "recv body failed: Connection timed out\n"},
+        {"body cut short, closed", {0, 0, 0, 9, 1, 2}, true, FW_ERR_IO, "recv body failed: Connection reset by peer\n"},
+        {"body cut short, open", {0, 0, 0, 9, 1, 2}, false, FW_ERR_IO, "recv body failed: Connection timed out\n"},
         {"whole message", {0, 0, 0, 2, 1, 2}, false, 2, ""},
     };
     for (bool nonblocking : {false, true}) {
-        for (const Case &c : cases) {
+        for (const Case & c : cases) {
             SocketPair sp;
             if (nonblocking) {
                 set_nonblocking(sp.b);
@@ -332,4 +329,4 @@ TEST(UdsSend, PartialWriteThatNeverDrainsFails)
     EXPECT_TRUE(contains(again.text(), "send failed: Resource temporarily unavailable\n"));
 }
 
-} // namespace
+}  // namespace

@@ -5,15 +5,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char **environ;
+extern char ** environ;
 
-ServiceProcess::ServiceProcess(const std::string &socket, int app_id, const std::string &name,
-                               const std::vector<std::string> &mode)
+ServiceProcess::ServiceProcess(const std::string & socket, int app_id, const std::string & name,
+                               const std::vector<std::string> & mode)
 {
     std::vector<std::string> args = {FW_TEST_SERVICE, socket, std::to_string(app_id), name};
     args.insert(args.end(), mode.begin(), mode.end());
     std::vector<char *> argv;
-    for (std::string &a : args) {
+    for (std::string & a : args) {
         argv.push_back(a.data());
     }
     argv.push_back(nullptr);

@@ -8,11 +8,11 @@
 
 class ServiceProcess {
 public:
-    ServiceProcess(const std::string &socket, int app_id, const std::string &name,
-                   const std::vector<std::string> &mode);
+    ServiceProcess(const std::string & socket, int app_id, const std::string & name,
+                   const std::vector<std::string> & mode);
     ~ServiceProcess();
     ServiceProcess(const ServiceProcess &) = delete;
-    ServiceProcess &operator=(const ServiceProcess &) = delete;
+    ServiceProcess & operator=(const ServiceProcess &) = delete;
 
     // Exit status once the process has ended, -1 while it runs (non-blocking).
     int poll_exit();

@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> lines_of(const fs::path &path)
+std::vector<std::string> lines_of(const fs::path & path)
 {
     std::ifstream in(path);
     std::vector<std::string> out;
@@ -38,7 +38,7 @@ protected:
 
     // Exit status of the stand-in run through the shell as the interface
     // runs it, its output thrown away.
-    static int run(const std::string &args)
+    static int run(const std::string & args)
     {
         return exit_status(cmd_run((std::string(AMIXER) + " " + args + " >/dev/null 2>&1").c_str()));
     }
@@ -48,7 +48,7 @@ protected:
     {
         args.insert(args.begin(), AMIXER);
         std::vector<const char *> argv;
-        for (const std::string &a : args) {
+        for (const std::string & a : args) {
             argv.push_back(a.c_str());
         }
         argv.push_back(nullptr);
@@ -77,7 +77,7 @@ TEST_F(Amixer, CallsAndTheirOutcomes)
     struct Case {
         std::vector<std::string> args;
         int status;
-        const char *log;
+        const char * log;
     };
     const Case cases[] = {
         {{"sget", "PCM"}, 0, "amixer sget PCM => PCM 100%"},
@@ -92,7 +92,7 @@ TEST_F(Amixer, CallsAndTheirOutcomes)
         {{"mute", "PCM"}, 1, "amixer mute PCM => error: Invalid command!"},
         {{}, 1, "amixer  => error: Invalid command!"},
     };
-    for (const Case &c : cases) {
+    for (const Case & c : cases) {
         SCOPED_TRACE(c.log);
         EXPECT_EQ(exec(c.args), c.status);
         const std::vector<std::string> log = lines_of("amixer.log");

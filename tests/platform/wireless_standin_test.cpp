@@ -14,7 +14,7 @@ namespace {
 
 using wifi_test::sandbox_path;
 
-std::string read_file(const std::string &path)
+std::string read_file(const std::string & path)
 {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -31,7 +31,7 @@ protected:
     }
 
     // Runs a shell text with the sandbox's tools; its exit status.
-    static int run(const std::string &text) { return std::system(text.c_str()); }
+    static int run(const std::string & text) { return std::system(text.c_str()); }
 
     static std::string out() { return read_file(sandbox_path("tmp/out")); }
     static std::string err() { return read_file(sandbox_path("tmp/err")); }
@@ -48,11 +48,12 @@ TEST_F(WirelessStandIn, AFullDiskLeavesTheKeptNetworksWhole)
 
     // The message leaves through a pipe, which the file size limit spares.
     run("(ulimit -f 0; trap '' XFSZ; wpa_cli -i wlan0 remove_network 0; wpa_cli -i wlan0 save_config) 2>&1"
-        " >/dev/null | /bin/cat >" + sandbox_path("tmp/err"));
+        " >/dev/null | /bin/cat >" +
+        sandbox_path("tmp/err"));
     EXPECT_EQ(read_file(sandbox_path("state/saved")), saved);
     EXPECT_EQ(read_file(sandbox_path("state/networks")), networks);
     EXPECT_NE(err().find("cannot write the state file"), std::string::npos) << err();
-    for (const auto &entry : std::filesystem::directory_iterator(sandbox_path("state"))) {
+    for (const auto & entry : std::filesystem::directory_iterator(sandbox_path("state"))) {
         EXPECT_NE(entry.path().extension(), ".new") << entry.path();
     }
 }
@@ -63,16 +64,16 @@ TEST_F(WirelessStandIn, ConnmanctlPrintsErrorsOnStandardErrorOnly)
 {
     const std::string redirect = " >" + sandbox_path("tmp/out") + " 2>" + sandbox_path("tmp/err");
     const struct {
-        const char *command;
-        const char *out;
-        const char *err;
+        const char * command;
+        const char * out;
+        const char * err;
     } calls[] = {
         {"connmanctl enable wifi", "Enabled wifi\n", ""},
         {"connmanctl enable wifi", "", "Error wifi: Already enabled\n"},
         {"connmanctl disable wifi", "Disabled wifi\n", ""},
         {"connmanctl disable wifi", "", "Error wifi: Already disabled\n"},
     };
-    for (const auto &call : calls) {
+    for (const auto & call : calls) {
         run(call.command + redirect);
         EXPECT_EQ(out(), call.out) << call.command;
         EXPECT_EQ(err(), call.err) << call.command;

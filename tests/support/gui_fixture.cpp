@@ -46,7 +46,7 @@ uint32_t GuiTest::now()
 
 void GuiTest::run_for(uint32_t ms, uint32_t step)
 {
-    for(uint32_t t = 0; t < ms; t += step) {
+    for (uint32_t t = 0; t < ms; t += step) {
         clock_ms += step;
         lv_timer_handler();
     }
@@ -62,7 +62,7 @@ void GuiTest::flush_cb(lv_display_t * disp, const lv_area_t * area, uint8_t * px
     auto * self = static_cast<GuiTest *>(lv_display_get_user_data(disp));
     const size_t stride = static_cast<size_t>(kWidth) * kBytesPerPixel;
     // Direct mode: px_map is the whole screen; copy the flushed rows of the area.
-    for(int32_t y = area->y1; y <= area->y2; y++) {
+    for (int32_t y = area->y1; y <= area->y2; y++) {
         size_t ofs = static_cast<size_t>(y) * stride + static_cast<size_t>(area->x1) * kBytesPerPixel;
         size_t len = static_cast<size_t>(area->x2 - area->x1 + 1) * kBytesPerPixel;
         std::memcpy(self->screen_.bgra.data() + ofs, px_map + ofs, len);

@@ -35,8 +35,7 @@ protected:
     // Redraws only what was invalidated and returns what the panel shows.
     const Image & refresh();
     // Renders and compares with tests/gui/ref/<area>/<name>.png.
-    ::testing::AssertionResult matches_screen(const std::string & area, const std::string & name,
-                                              int tolerance = 2);
+    ::testing::AssertionResult matches_screen(const std::string & area, const std::string & name, int tolerance = 2);
 
 private:
     static void flush_cb(lv_display_t * disp, const lv_area_t * area, uint8_t * px_map);

@@ -8,7 +8,7 @@ namespace {
 
 std::vector<std::string> lines;
 
-void log_cb(lv_log_level_t, const char *buf)
+void log_cb(lv_log_level_t, const char * buf)
 {
     lines.emplace_back(buf);
 }
@@ -26,21 +26,21 @@ void clear_gui_log()
     lines.clear();
 }
 
-const std::vector<std::string> &gui_log()
+const std::vector<std::string> & gui_log()
 {
     return lines;
 }
 
-size_t gui_log_count(const std::string &text)
+size_t gui_log_count(const std::string & text)
 {
     size_t n = 0;
-    for (const std::string &l : lines) {
+    for (const std::string & l : lines) {
         n += l.find(text) != std::string::npos;
     }
     return n;
 }
 
-bool gui_logged(const std::string &text)
+bool gui_logged(const std::string & text)
 {
     return gui_log_count(text) > 0;
 }

@@ -11,9 +11,9 @@ namespace test_support {
 // lv_init) and forgets what was recorded before.
 void record_gui_log();
 void clear_gui_log();
-const std::vector<std::string> &gui_log();
+const std::vector<std::string> & gui_log();
 // The recorded lines that contain `text`.
-size_t gui_log_count(const std::string &text);
-bool gui_logged(const std::string &text);
+size_t gui_log_count(const std::string & text);
+bool gui_logged(const std::string & text);
 
 }  // namespace test_support

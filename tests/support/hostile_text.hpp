@@ -30,4 +30,4 @@ inline const std::string kHostileNameHex = [] {
 inline const std::string kHostileShown = "n\\x0a[ERR] x\\x1b\\x07\\x9b\\xc0\\xaf\\xed\\xa0\\x80\\xf4\\x90\\x80\\x80"
                                          "\\xe4\\xb8中文\\xc2\\x9b";
 
-} // namespace test_support
+}  // namespace test_support

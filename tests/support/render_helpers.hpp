@@ -18,8 +18,7 @@ struct Argb {
 };
 
 // w x h ARGB8888 pixels (B, G, R, A bytes, rows unpadded), pixel(x, y) each.
-template <typename PixelFn>
-std::vector<uint8_t> argb8888_pixels(int32_t w, int32_t h, PixelFn pixel)
+template <typename PixelFn> std::vector<uint8_t> argb8888_pixels(int32_t w, int32_t h, PixelFn pixel)
 {
     std::vector<uint8_t> bytes(static_cast<size_t>(w) * h * 4);
     for (int32_t y = 0; y < h; y++) {

@@ -16,8 +16,8 @@ class StdoutCapture {
 public:
     StdoutCapture();
     ~StdoutCapture();
-    StdoutCapture(const StdoutCapture&) = delete;
-    StdoutCapture& operator=(const StdoutCapture&) = delete;
+    StdoutCapture(const StdoutCapture &) = delete;
+    StdoutCapture & operator=(const StdoutCapture &) = delete;
 
     // Ends the capture and gives what was written.
     std::string text();
@@ -29,4 +29,4 @@ private:
 
 // Success when each of `lines` occurs in `text` after the one before it;
 // the failure names the first line missing and shows the text.
-::testing::AssertionResult lines_in_order(const std::string& text, std::initializer_list<const char*> lines);
+::testing::AssertionResult lines_in_order(const std::string & text, std::initializer_list<const char *> lines);

@@ -13,11 +13,11 @@
 namespace {
 
 // Runs one test of the helper; its standard error and exit status.
-std::pair<std::string, int> run_failing(const std::string& name)
+std::pair<std::string, int> run_failing(const std::string & name)
 {
-    const std::string command = std::string(CAPTURE_FAILING_HELPER) +
-                                " --gtest_filter=CaptureFailing." + name + " 2>&1 >/dev/null";
-    FILE* child = popen(command.c_str(), "r");
+    const std::string command =
+        std::string(CAPTURE_FAILING_HELPER) + " --gtest_filter=CaptureFailing." + name + " 2>&1 >/dev/null";
+    FILE * child = popen(command.c_str(), "r");
     std::string err;
     char buf[512];
     while (child != nullptr && fgets(buf, sizeof buf, child) != nullptr) {
@@ -29,7 +29,7 @@ std::pair<std::string, int> run_failing(const std::string& name)
 
 TEST(StdoutCapture, FailureInsideTheRegionIsReported)
 {
-    for (const char* name : {"ExpectInsideTheRegion", "AssertLeavesTheRegionEarly"}) {
+    for (const char * name : {"ExpectInsideTheRegion", "AssertLeavesTheRegionEarly"}) {
         SCOPED_TRACE(name);
         const auto [err, status] = run_failing(name);
         EXPECT_EQ(status, 1);

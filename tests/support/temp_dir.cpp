@@ -9,7 +9,7 @@ namespace {
 
 // A fatal failure of the running test when the directory cannot be made:
 // a fixture holding the directory then runs no test body.
-void make(const char *name, std::string *path)
+void make(const char * name, std::string * path)
 {
     std::string tmpl = std::string("/tmp/quorvex-") + name + "-XXXXXX";
     if (mkdtemp(tmpl.data()) == nullptr) {
@@ -20,7 +20,7 @@ void make(const char *name, std::string *path)
 
 }  // namespace
 
-TempDir::TempDir(const char *name)
+TempDir::TempDir(const char * name)
 {
     make(name, &path_);
 }

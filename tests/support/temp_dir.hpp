@@ -7,13 +7,13 @@
 class TempDir {
 public:
     // Made as /tmp/quorvex-<name>-XXXXXX.
-    explicit TempDir(const char *name = "test");
+    explicit TempDir(const char * name = "test");
     ~TempDir();
     TempDir(const TempDir &) = delete;
-    TempDir &operator=(const TempDir &) = delete;
+    TempDir & operator=(const TempDir &) = delete;
 
-    const std::string &path() const { return path_; }
-    std::string file(const char *name) const { return path_ + "/" + name; }
+    const std::string & path() const { return path_; }
+    std::string file(const char * name) const { return path_ + "/" + name; }
 
 private:
     std::string path_;

@@ -11,7 +11,7 @@
 
 namespace {
 
-ListDataUIData item(const char *title, uint32_t index = 0, uint64_t id = 0)
+ListDataUIData item(const char * title, uint32_t index = 0, uint64_t id = 0)
 {
     ListDataUIData d{};
     d.index = index;
@@ -20,19 +20,19 @@ ListDataUIData item(const char *title, uint32_t index = 0, uint64_t id = 0)
     return d;
 }
 
-std::vector<std::string> forward(const ListDataUINode *head)
+std::vector<std::string> forward(const ListDataUINode * head)
 {
     std::vector<std::string> out;
-    for (const ListDataUINode *n = head->next; n != head; n = n->next) {
+    for (const ListDataUINode * n = head->next; n != head; n = n->next) {
         out.emplace_back(n->data.title);
     }
     return out;
 }
 
-std::vector<std::string> backward(const ListDataUINode *head)
+std::vector<std::string> backward(const ListDataUINode * head)
 {
     std::vector<std::string> out;
-    for (const ListDataUINode *n = head->prev; n != head; n = n->prev) {
+    for (const ListDataUINode * n = head->prev; n != head; n = n->prev) {
         out.emplace_back(n->data.title);
     }
     return out;
@@ -54,12 +54,12 @@ protected:
     }
     void push_back(std::initializer_list<const char *> titles)
     {
-        for (const char *t : titles) {
+        for (const char * t : titles) {
             ListDataUIData d = item(t);
             ListDataUIListPushBack(head, &d);
         }
     }
-    ListDataUINode *head = nullptr;
+    ListDataUINode * head = nullptr;
 };
 
 TEST_F(ListData, FreshListIsAnEmptyZeroHeadLinkedToItself)
@@ -127,7 +127,7 @@ TEST_F(ListData, TheListKeepsItsOwnCopies)
     ListDataUIListPushBack(head, &d);
     std::snprintf(d.title, sizeof d.title, "changed");
     d.id_identifier = 1;
-    const ListDataUIData &stored = head->next->data;
+    const ListDataUIData & stored = head->next->data;
     EXPECT_STREQ(stored.title, "original");
     EXPECT_STREQ(stored.url, "http://a/b");
     EXPECT_EQ(stored.index, 7u);
@@ -137,22 +137,24 @@ TEST_F(ListData, TheListKeepsItsOwnCopies)
 TEST_F(ListData, EmptyListOperationsPrintTheirMessage)
 {
     struct Case {
-        const char *name;
+        const char * name;
         int (*op)(ListDataUINode *);
         int result;
-        const char *out;
+        const char * out;
     };
     const Case cases[] = {
-        {"pop head", [](ListDataUINode *h) { return (int)ListDataUIListPopHead(h); }, -1,
-         "空表怎么头删\n"},
-        {"pop back", [](ListDataUINode *h) { return (int)ListDataUIListPopBack(h); }, -1,
-         "空表怎么尾删\n"},
-        {"length with message", [](ListDataUINode *h) { return (int)ListDataUIGetlenth(h); }, 0,
+        {"pop head", [](ListDataUINode * h) { return (int)ListDataUIListPopHead(h); }, -1, "空表怎么头删\n"},
+        {"pop back", [](ListDataUINode * h) { return (int)ListDataUIListPopBack(h); }, -1, "空表怎么尾删\n"},
+        {"length with message", [](ListDataUINode * h) { return (int)ListDataUIGetlenth(h); }, 0,
          "\033[1;33m[LVGL_UI][ListDataUIGetlenth:"},
-        {"dump", [](ListDataUINode *h) { ListDataUIDisplayAll(h); return 0; }, 0,
-         "\033[1;33m[LVGL_UI][ListDataUIDisplayAll:"},
+        {"dump",
+         [](ListDataUINode * h) {
+             ListDataUIDisplayAll(h);
+             return 0;
+         },
+         0, "\033[1;33m[LVGL_UI][ListDataUIDisplayAll:"},
     };
-    for (const Case &c : cases) {
+    for (const Case & c : cases) {
         SCOPED_TRACE(c.name);
         StdoutCapture captured;
         EXPECT_EQ(c.op(head), c.result);
@@ -182,8 +184,7 @@ TEST(ListDataUINullHead, IsAnEmptyListThatCannotBeFilled)
     const ListDataUIData d = {};
     ListDataUIListPushBack(nullptr, &d);
     ListDataUIListPushHead(nullptr, &d);
-    for (auto dump : {+[] { ListDataUIDisplayAll(nullptr); },
-                      +[] { EXPECT_EQ(ListDataUIGetlenth(nullptr), 0u); }}) {
+    for (auto dump : {+[] { ListDataUIDisplayAll(nullptr); }, +[] { EXPECT_EQ(ListDataUIGetlenth(nullptr), 0u); }}) {
         StdoutCapture captured;
         dump();
         const std::string out = captured.text();
@@ -222,7 +223,7 @@ TEST_F(ListData, DumpShowsTheTextsEscaped)
     StdoutCapture captured;
     ListDataUIDisplayAll(head);
     const std::string out = captured.text();
-    const std::string &shown = test_support::kHostileShown;
+    const std::string & shown = test_support::kHostileShown;
     ASSERT_TRUE(lines_in_order(out, {
                                         ("\033[0m index    :[0001] title:[" + shown + "]\n").c_str(),
                                         ("\033[0m redirection_url      :[" + shown + "] \n").c_str(),

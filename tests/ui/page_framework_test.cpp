@@ -44,7 +44,7 @@ std::vector<std::string> calls;
 const ui_page_t initial_table[PAGE_ID_COUNT] = {ui_page_table[0], ui_page_table[1]};
 
 /* Hooks that record their calls and then do the real page's work. */
-int32_t main_start(void *arg)
+int32_t main_start(void * arg)
 {
     calls.push_back(arg == ui_page_table ? "main.start(table)" : "main.start(null)");
     return initial_table[PAGE_ID_MAIN].start(arg);
@@ -59,7 +59,7 @@ int32_t main_destroy(void)
     calls.push_back("main.destroy");
     return initial_table[PAGE_ID_MAIN].destroy();
 }
-int32_t wifi_start(void *arg)
+int32_t wifi_start(void * arg)
 {
     calls.push_back(arg == ui_page_table ? "wifi.start(table)" : "wifi.start(null)");
     return initial_table[PAGE_ID_WIFI].start(arg);
@@ -75,10 +75,10 @@ int32_t wifi_destroy(void)
     return initial_table[PAGE_ID_WIFI].destroy();
 }
 
-size_t count(const std::string &what)
+size_t count(const std::string & what)
 {
     size_t n = 0;
-    for (const std::string &c : calls) {
+    for (const std::string & c : calls) {
         n += c == what;
     }
     return n;
@@ -96,11 +96,9 @@ protected:
         fake_now = 1;
         lv_tick_set_cb(fake_tick);
         display = lv_display_create(kWidth, kHeight);
-        lv_display_set_flush_cb(display, [](lv_display_t *d, const lv_area_t *, uint8_t *) {
-            lv_display_flush_ready(d);
-        });
-        lv_display_set_buffers(display, frame.data(), nullptr, frame.size(),
-                               LV_DISPLAY_RENDER_MODE_FULL);
+        lv_display_set_flush_cb(display,
+                                [](lv_display_t * d, const lv_area_t *, uint8_t *) { lv_display_flush_ready(d); });
+        lv_display_set_buffers(display, frame.data(), nullptr, frame.size(), LV_DISPLAY_RENDER_MODE_FULL);
 
         std::memcpy(ui_page_table, initial_table, sizeof initial_table);
         ui_page_table[PAGE_ID_MAIN].start = main_start;
@@ -145,9 +143,9 @@ protected:
     }
 
     TempDir tmp{"ui"};
-    const std::string &workdir = tmp.path();
+    const std::string & workdir = tmp.path();
     char old_cwd[PATH_MAX] = {};
-    lv_display_t *display = nullptr;
+    lv_display_t * display = nullptr;
     std::vector<uint8_t> frame = std::vector<uint8_t>(kWidth * kHeight * 4);
 };
 
@@ -184,7 +182,11 @@ TEST_F(PageFramework, MissingFontIsLoggedOncePerSizeAndStartUpCompletes)
 // Only a regular file is handed to FreeType, which opens it blocking: a
 // FIFO nobody writes would hold start-up for good. Anything else falls back
 // as a missing font does, and says why.
-enum class FontPath { Fifo, Directory, Device };
+enum class FontPath {
+    Fifo,
+    Directory,
+    Device
+};
 
 class FontFile : public PageFramework, public ::testing::WithParamInterface<FontPath> {};
 
@@ -206,14 +208,14 @@ TEST_P(FontFile, ThatIsNoRegularFileFallsBackAsAMissingFont)
     EXPECT_EQ(ui_page_table[PAGE_ID_MAIN].status, em_UI_STATUS_READY);
 }
 
-const char *const font_path_names[] = {"Fifo", "Directory", "Device"};
+const char * const font_path_names[] = {"Fifo", "Directory", "Device"};
 
-void PrintTo(FontPath path, std::ostream *os)
+void PrintTo(FontPath path, std::ostream * os)
 {
     *os << font_path_names[static_cast<int>(path)];
 }
 
-std::string font_path_name(const ::testing::TestParamInfo<FontPath> &info)
+std::string font_path_name(const ::testing::TestParamInfo<FontPath> & info)
 {
     return font_path_names[static_cast<int>(info.param)];
 }
@@ -251,8 +253,8 @@ TEST_F(PageFramework, OnTheWifiPageMainAndWifiRunOncePerFlagInThatOrder)
     ui_run_page.entry_fn(PAGE_ID_WIFI);
     calls.clear();
     advance(150 + kPhase);
-    EXPECT_EQ(calls, (std::vector<std::string>{"main.run", "wifi.run", "main.run", "wifi.run",
-                                               "main.run", "wifi.run"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"main.run", "wifi.run", "main.run", "wifi.run", "main.run", "wifi.run"}));
 }
 
 TEST_F(PageFramework, WithoutBackgroundRunTheMainPageRunsOnceAsCurrentPage)
@@ -297,8 +299,7 @@ TEST_F(PageFramework, EnteringWifiHidesThePagerWithoutDestroyingTheMainPage)
     EXPECT_EQ(ui_page_table[PAGE_ID_WIFI].father_id, PAGE_ID_MAIN);
     EXPECT_EQ(ui_run_page.run_page_id, PAGE_ID_WIFI);
     EXPECT_NE(out.find("\033[1;33m[LVGL_UI][entry_ui_page:"), std::string::npos) << out;
-    EXPECT_NE(out.find("\033[0m ****    run_page_id_status    ****[1] \n"), std::string::npos)
-        << out;
+    EXPECT_NE(out.find("\033[0m ****    run_page_id_status    ****[1] \n"), std::string::npos) << out;
 }
 
 TEST_F(PageFramework, LeavingWifiDestroysItThenStartsAndShowsTheMainPage)
@@ -313,8 +314,7 @@ TEST_F(PageFramework, LeavingWifiDestroysItThenStartsAndShowsTheMainPage)
     EXPECT_FALSE(lv_obj_has_flag(lv_ui_page_main.pager, LV_OBJ_FLAG_HIDDEN));
     EXPECT_EQ(ui_page_table[PAGE_ID_WIFI].status, em_UI_STATUS_IDLE);
     EXPECT_EQ(ui_run_page.run_page_id, PAGE_ID_MAIN);
-    EXPECT_NE(out.find("\033[0m ****    run_page_id_status    ****[0] \n"), std::string::npos)
-        << out;
+    EXPECT_NE(out.find("\033[0m ****    run_page_id_status    ****[0] \n"), std::string::npos) << out;
 }
 
 TEST_F(PageFramework, PageIdOutsideTheTableIsRefused)
@@ -337,8 +337,7 @@ TEST_F(PageFramework, WifiBackFlagLeavesThroughTheFatherOnTheNextRun)
     ui_run_page.flags.wifi_back = 1;
     calls.clear();
     advance(50 + kPhase);
-    EXPECT_EQ(calls, (std::vector<std::string>{"main.run", "wifi.run", "wifi.destroy",
-                                               "main.start(table)"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"main.run", "wifi.run", "wifi.destroy", "main.start(table)"}));
     EXPECT_EQ(ui_run_page.flags.wifi_back, 0);
     EXPECT_EQ(ui_run_page.run_page_id, PAGE_ID_MAIN);
     EXPECT_EQ(ui_page_table[PAGE_ID_WIFI].status, em_UI_STATUS_IDLE);

@@ -63,13 +63,13 @@ protected:
         run_for(kWholeFadeMs);
     }
 
-    ::testing::AssertionResult looks_like(const std::string &name)
+    ::testing::AssertionResult looks_like(const std::string & name)
     {
-        return test_support::matches_reference(render(), std::string(UI_REF_DIR) + "/" + name + ".png",
-                                               UI_OUT_DIR, name);
+        return test_support::matches_reference(render(), std::string(UI_REF_DIR) + "/" + name + ".png", UI_OUT_DIR,
+                                               name);
     }
 
-    lv_obj_t *first_screen = nullptr;
+    lv_obj_t * first_screen = nullptr;
 };
 
 TEST_F(DesignScreen, InitLoadsTheScreenWithAFadeAndKeepsThePreviousOne)
@@ -100,49 +100,49 @@ TEST_F(DesignScreen, EverySlotHoldsItsOwnWidgetInCreationOrder)
     const struct {
         int slot;
         int parent;  // a slot, or -1 for none
-        const lv_obj_class_t *cls;
+        const lv_obj_class_t * cls;
         bool hidden;
     } cases[] = {
         {UI_OBJ_SCREEN, -1, &lv_obj_class, false},
         {UI_OBJ_WIFI_ROOT, UI_OBJ_SCREEN, &lv_obj_class, false},
-        {2, UI_OBJ_WIFI_ROOT, &lv_image_class, false},        // busy icon
-        {8, 7, &lv_list_class, false},                         // kept networks
-        {10, 9, &lv_list_class, false},                        // other networks
+        {2, UI_OBJ_WIFI_ROOT, &lv_image_class, false},  // busy icon
+        {8, 7, &lv_list_class, false},                  // kept networks
+        {10, 9, &lv_list_class, false},                 // other networks
         {UI_OBJ_WIFI_OVERLAY, UI_OBJ_SCREEN, &lv_obj_class, true},
-        {13, 12, &lv_checkbox_class, false},                   // "Show Password"
+        {13, 12, &lv_checkbox_class, false},  // "Show Password"
         {UI_OBJ_WIFI_PASSWORD, 12, &lv_textarea_class, false},
         {UI_OBJ_WIFI_KB_BOX, UI_OBJ_WIFI_OVERLAY, &lv_obj_class, true},
         {17, UI_OBJ_WIFI_KB_BOX, &lv_keyboard_class, false},
         {UI_OBJ_WIFI_ROW, UI_OBJ_SCREEN, &lv_obj_class, false},
-        {20, 19, &lv_image_class, false},                      // the row's signal
-        {22, UI_OBJ_WIFI_ROW, &lv_label_class, false},         // the row's name
+        {20, 19, &lv_image_class, false},               // the row's signal
+        {22, UI_OBJ_WIFI_ROW, &lv_label_class, false},  // the row's name
         {UI_OBJ_MAIN, UI_OBJ_SCREEN, &lv_obj_class, false},
         {UI_OBJ_PAGER, UI_OBJ_MAIN, &lv_obj_class, false},
         {UI_OBJ_HOME, UI_OBJ_PAGER, &lv_obj_class, true},
-        {29, 26, &lv_label_class, false},                      // the clock
+        {29, 26, &lv_label_class, false},  // the clock
         {UI_OBJ_TILE_GRID, UI_OBJ_HOME, &lv_obj_class, false},
-        {31, UI_OBJ_TILE_GRID, &lv_obj_class, false},          // the first tile
-        {65, 64, &lv_image_class, false},                      // the last tile's image
-        {66, 64, &lv_label_class, false},                      // and its caption
+        {31, UI_OBJ_TILE_GRID, &lv_obj_class, false},  // the first tile
+        {65, 64, &lv_image_class, false},              // the last tile's image
+        {66, 64, &lv_label_class, false},              // and its caption
         {UI_OBJ_NOW_PLAYING, UI_OBJ_PAGER, &lv_obj_class, false},
-        {68, UI_OBJ_NOW_PLAYING, &lv_image_class, false},      // artwork
+        {68, UI_OBJ_NOW_PLAYING, &lv_image_class, false},  // artwork
         {UI_OBJ_NOW_PLAYING_TEXTS, 70, &lv_obj_class, true},
         {72, UI_OBJ_NOW_PLAYING_TEXTS, &lv_label_class, false},
-        {80, 75, &lv_image_class, false},                      // the last control
+        {80, 75, &lv_image_class, false},  // the last control
         {UI_OBJ_FURTHER_PAGES, UI_OBJ_PAGER, &lv_obj_class, true},
         {84, UI_OBJ_LIST_PAGE, &lv_list_class, false},
         {86, UI_OBJ_PAGER, &lv_obj_class, false},
         {UI_OBJ_STATUS_BAR, UI_OBJ_MAIN, &lv_obj_class, false},
-        {88, UI_OBJ_STATUS_BAR, &lv_image_class, false},       // home icon
+        {88, UI_OBJ_STATUS_BAR, &lv_image_class, false},  // home icon
         {UI_OBJ_LIST_ROW, UI_OBJ_SCREEN, &lv_obj_class, false},
-        {94, UI_OBJ_LIST_ROW, &lv_image_class, true},          // the empty-list image
+        {94, UI_OBJ_LIST_ROW, &lv_image_class, true},  // the empty-list image
         {95, UI_OBJ_LIST_ROW, &lv_label_class, false},
         {UI_OBJ_BUSY, UI_OBJ_SCREEN, &lv_obj_class, false},
-        {99, UI_OBJ_BUSY, &lv_image_class, false},             // close icon
+        {99, UI_OBJ_BUSY, &lv_image_class, false},  // close icon
     };
-    for (const auto &c : cases) {
+    for (const auto & c : cases) {
         SCOPED_TRACE(c.slot);
-        lv_obj_t *obj = objects[c.slot];
+        lv_obj_t * obj = objects[c.slot];
         EXPECT_EQ(lv_obj_get_parent(obj), c.parent < 0 ? nullptr : objects[c.parent]);
         EXPECT_TRUE(lv_obj_check_type(obj, c.cls));
         EXPECT_EQ(lv_obj_has_flag(obj, LV_OBJ_FLAG_HIDDEN), c.hidden);
@@ -150,13 +150,13 @@ TEST_F(DesignScreen, EverySlotHoldsItsOwnWidgetInCreationOrder)
 
     const struct {
         int slot;
-        const char *text;
+        const char * text;
     } texts[] = {
-        {14, "labe_ssid"},    {22, "WiFi name"},    {27, "Text"},         {28, "星期四  2026/7/15"},
-        {29, "15:00"},        {33, "播放器"},       {66, "播放器"},       {72, "Music Name"},
-        {73, "Music Artist"}, {74, "music_lyrics"}, {89, "Text23345"},    {97, "Busy . . ."},
+        {14, "labe_ssid"},    {22, "WiFi name"},    {27, "Text"},      {28, "星期四  2026/7/15"},
+        {29, "15:00"},        {33, "播放器"},       {66, "播放器"},    {72, "Music Name"},
+        {73, "Music Artist"}, {74, "music_lyrics"}, {89, "Text23345"}, {97, "Busy . . ."},
     };
-    for (const auto &t : texts) {
+    for (const auto & t : texts) {
         SCOPED_TRACE(t.slot);
         EXPECT_STREQ(lv_label_get_text(objects[t.slot]), t.text);
     }
@@ -173,8 +173,8 @@ TEST_F(DesignScreen, TheThemeIsTheLightDefaultWithMontserrat14)
     EXPECT_EQ(lv_display_get_theme(display()), lv_theme_default_get());
     EXPECT_EQ(lv_obj_get_style_text_font(objects[0], LV_PART_MAIN), &lv_font_montserrat_14);
     // The checkbox's box takes the primary colour.
-    EXPECT_TRUE(lv_color_eq(lv_obj_get_style_border_color(objects[13], LV_PART_INDICATOR),
-                            lv_palette_main(LV_PALETTE_BLUE)));
+    EXPECT_TRUE(
+        lv_color_eq(lv_obj_get_style_border_color(objects[13], LV_PART_INDICATOR), lv_palette_main(LV_PALETTE_BLUE)));
 }
 
 int ticks;
@@ -188,7 +188,7 @@ TEST_F(DesignScreen, OnlyTheScreenTheTableHoldsIsTicked)
     const tick_screen_func_t own = tick_screen_funcs[0];
     tick_screen_funcs[0] = count_tick;
     const struct {
-        const char *what;
+        const char * what;
         void (*call)();
         int ticks;
     } cases[] = {
@@ -201,9 +201,14 @@ TEST_F(DesignScreen, OnlyTheScreenTheTableHoldsIsTicked)
         {"tick_screen_by_id(0)", [] { tick_screen_by_id(static_cast<ScreensEnum>(0)); }, 0},
         {"tick_screen_by_id(2)", [] { tick_screen_by_id(static_cast<ScreensEnum>(2)); }, 0},
         {"tick_screen_by_id(INT_MIN)", [] { tick_screen_by_id(static_cast<ScreensEnum>(INT_MIN)); }, 0},
-        {"ui_tick on screen 0", [] { currentScreen = 0; ui_tick(); }, 1},
+        {"ui_tick on screen 0",
+         [] {
+             currentScreen = 0;
+             ui_tick();
+         },
+         1},
     };
-    for (const auto &c : cases) {
+    for (const auto & c : cases) {
         SCOPED_TRACE(c.what);
         ticks = 0;
         c.call();
@@ -220,7 +225,7 @@ TEST_F(DesignScreen, AnIdTheTableDoesNotHoldLeavesTheScreenUnchanged)
     EXPECT_EQ(currentScreen, -1);
 
     init_and_fade();
-    lv_obj_t *other = lv_obj_create(nullptr);
+    lv_obj_t * other = lv_obj_create(nullptr);
     lv_screen_load(other);
     for (int id : {0, 2, -1, UI_OBJECT_SLOTS, UI_OBJECT_SLOTS + 1, INT_MAX, INT_MIN}) {
         SCOPED_TRACE(id);
@@ -237,7 +242,7 @@ TEST_F(DesignScreen, AnIdTheTableDoesNotHoldLeavesTheScreenUnchanged)
 TEST_F(DesignScreen, TheMockUpInEachOfItsStates)
 {
     const struct {
-        const char *name;
+        const char * name;
         std::vector<int> hide;
         std::vector<int> show;
         int in_view;  // a pager page scrolled into view, or -1
@@ -246,18 +251,22 @@ TEST_F(DesignScreen, TheMockUpInEachOfItsStates)
         {"design_wifi", {UI_OBJ_MAIN, UI_OBJ_LIST_ROW, UI_OBJ_BUSY}, {}, -1},
         // The sample row lies above the dialog's layer: out of the way here.
         {"design_wifi_dialog", {UI_OBJ_MAIN, UI_OBJ_LIST_ROW, UI_OBJ_BUSY, UI_OBJ_WIFI_ROW}, {UI_OBJ_WIFI_OVERLAY}, -1},
-        {"design_wifi_keyboard", {UI_OBJ_MAIN, UI_OBJ_LIST_ROW, UI_OBJ_BUSY, UI_OBJ_WIFI_ROW},
-         {UI_OBJ_WIFI_OVERLAY, UI_OBJ_WIFI_KB_BOX}, -1},
+        {"design_wifi_keyboard",
+         {UI_OBJ_MAIN, UI_OBJ_LIST_ROW, UI_OBJ_BUSY, UI_OBJ_WIFI_ROW},
+         {UI_OBJ_WIFI_OVERLAY, UI_OBJ_WIFI_KB_BOX},
+         -1},
         // The home view has no background of its own: the WiFi part hidden
         // below it, and the status bar as on the live home page.
-        {"design_home", {UI_OBJ_WIFI_ROOT, UI_OBJ_WIFI_ROW, UI_OBJ_STATUS_BAR, UI_OBJ_LIST_ROW, UI_OBJ_BUSY},
-         {UI_OBJ_HOME}, -1},
+        {"design_home",
+         {UI_OBJ_WIFI_ROOT, UI_OBJ_WIFI_ROW, UI_OBJ_STATUS_BAR, UI_OBJ_LIST_ROW, UI_OBJ_BUSY},
+         {UI_OBJ_HOME},
+         -1},
         {"design_now_playing", {UI_OBJ_LIST_ROW, UI_OBJ_BUSY}, {UI_OBJ_NOW_PLAYING_TEXTS}, -1},
         {"design_list_page", {UI_OBJ_BUSY}, {}, UI_OBJ_LIST_PAGE},
     };
-    for (const auto &s : states) {
+    for (const auto & s : states) {
         SCOPED_TRACE(s.name);
-        lv_obj_t *previous = objects[0];
+        lv_obj_t * previous = objects[0];
         init_and_fade();
         if (previous != nullptr) {
             lv_obj_delete(previous);

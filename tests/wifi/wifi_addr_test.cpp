@@ -38,14 +38,14 @@ protected:
         scenario(kConnWorld);
     }
 
-    void join(const std::string &extra)
+    void join(const std::string & extra)
     {
         scenario(std::string(kConnWorld) + extra);
         wifi_scanner_connect("Home", "correct-horse");
         wait_conn();
     }
 
-    void join_static(const char *ip, const char *netmask, const char *gateway, const char *dns)
+    void join_static(const char * ip, const char * netmask, const char * gateway, const char * dns)
     {
         wifi_conn_params_t req = {};
         snprintf(req.ssid, sizeof(req.ssid), "Home");
@@ -61,7 +61,7 @@ protected:
     std::vector<std::string> client_calls()
     {
         std::vector<std::string> out;
-        for (const std::string &line : call_lines()) {
+        for (const std::string & line : call_lines()) {
             if (line.rfind("udhcpc", 0) == 0 || line.rfind("dhcpcd", 0) == 0) {
                 out.push_back(line);
             }
@@ -69,22 +69,22 @@ protected:
         return out;
     }
 
-    const wifi_conn_info_t &info() { return *wifi_scanner_get_conn_info(); }
+    const wifi_conn_info_t & info() { return *wifi_scanner_get_conn_info(); }
 
     // The command lines of the sandbox's DHCP clients that run, sorted.
     static std::vector<std::string> running_clients()
     {
         std::vector<std::string> out;
-        for (const DhcpClient &c : sandbox_dhcp_clients()) {
+        for (const DhcpClient & c : sandbox_dhcp_clients()) {
             out.push_back(c.command);
         }
         std::sort(out.begin(), out.end());
         return out;
     }
 
-    static int client_pid(const std::string &command)
+    static int client_pid(const std::string & command)
     {
-        for (const DhcpClient &c : sandbox_dhcp_clients()) {
+        for (const DhcpClient & c : sandbox_dhcp_clients()) {
             if (c.command == command) {
                 return c.pid;
             }
@@ -93,14 +93,14 @@ protected:
     }
 };
 
-extern "C" char **environ;
+extern "C" char ** environ;
 
 // A client started elsewhere (at boot, by hand), not by the module: a child
 // of the test that runs on by itself.
-pid_t start_client(const std::vector<std::string> &args)
+pid_t start_client(const std::vector<std::string> & args)
 {
     std::vector<char *> argv;
-    for (const std::string &a : args) {
+    for (const std::string & a : args) {
         argv.push_back(const_cast<char *>(a.c_str()));
     }
     argv.push_back(nullptr);
@@ -123,14 +123,16 @@ TEST_F(WifiAddr, DhcpThatNeverAnswersLeavesNoAddress)
     EXPECT_EQ(client_calls().size(), 3u);
     EXPECT_EQ(FakeClock::get().sleeps(), with_polls({1000, 2000, 1000, 2000, 1000, 1000}));
     const std::string script = path("tmp/udhcpc.script");
-    EXPECT_TRUE(in_order(lines_of(log()), {
-        "[WiFi-CONN] step8: running DHCP...",
-        "[WiFi-CONN] DHCP attempt 1/3: udhcpc -i wlan0 -s " + script + " -t 5 -A 3 -n -q 2>/dev/null",
-        "[WiFi-CONN] DHCP attempt 2/3: udhcpc -i wlan0 -s " + script + " -t 5 -A 3 -n -q 2>/dev/null",
-        "[WiFi-CONN] DHCP attempt 3/3: udhcpc -i wlan0 -s " + script + " -t 5 -A 3 -n -q 2>/dev/null",
-        "[WiFi-CONN] DHCP failed after 3 attempts",
-        "[WiFi-CONN] WARNING: connected but no IP from DHCP",
-    }));
+    EXPECT_TRUE(
+        in_order(lines_of(log()),
+                 {
+                     "[WiFi-CONN] step8: running DHCP...",
+                     "[WiFi-CONN] DHCP attempt 1/3: udhcpc -i wlan0 -s " + script + " -t 5 -A 3 -n -q 2>/dev/null",
+                     "[WiFi-CONN] DHCP attempt 2/3: udhcpc -i wlan0 -s " + script + " -t 5 -A 3 -n -q 2>/dev/null",
+                     "[WiFi-CONN] DHCP attempt 3/3: udhcpc -i wlan0 -s " + script + " -t 5 -A 3 -n -q 2>/dev/null",
+                     "[WiFi-CONN] DHCP failed after 3 attempts",
+                     "[WiFi-CONN] WARNING: connected but no IP from DHCP",
+                 }));
 }
 
 TEST_F(WifiAddr, DhcpThatAnswersTheSecondTime)
@@ -209,7 +211,7 @@ TEST_F(WifiAddr, NoDhcpClientAtAll)
 TEST_F(WifiAddr, DhcpcdInTheBackgroundIsStoppedBeforeTheNextRunAndAtADisconnect)
 {
     // The DHCP clients are told by the program they run.
-    if (const std::string &why = emulation::proc_exe_names_the_emulator(); !why.empty()) {
+    if (const std::string & why = emulation::proc_exe_names_the_emulator(); !why.empty()) {
         GTEST_SKIP() << why;
     }
     tools({"iw", "wpa_cli", "wpa_supplicant", "dhcpcd", "ip", "pidof", "killall"});
@@ -236,7 +238,7 @@ TEST_F(WifiAddr, DhcpcdInTheBackgroundIsStoppedBeforeTheNextRunAndAtADisconnect)
 TEST_F(WifiAddr, AWaitingUdhcpcOfTheDeviceIsStoppedBeforeTheRun)
 {
     // The DHCP clients are told by the program they run.
-    if (const std::string &why = emulation::proc_exe_names_the_emulator(); !why.empty()) {
+    if (const std::string & why = emulation::proc_exe_names_the_emulator(); !why.empty()) {
         GTEST_SKIP() << why;
     }
     scenario(std::string(kConnWorld) + "dhcp-hang\n");
@@ -272,7 +274,7 @@ TEST_F(WifiAddr, StaticAddressWithDefaults)
     std::vector<std::string> calls = call_lines();
     EXPECT_TRUE(in_order(calls, {"wpa_cli -i wlan0 save_config", "ip addr add 192.168.5.10/24 dev wlan0",
                                  "ip link set wlan0 up", "ip addr show wlan0", "ip route show default"}));
-    for (const std::string &line : calls) {
+    for (const std::string & line : calls) {
         EXPECT_EQ(line.find("route replace"), std::string::npos);
         EXPECT_EQ(line.find("udhcpc"), std::string::npos);
     }
@@ -309,14 +311,14 @@ TEST_F(WifiAddr, AStaticAddressTheInterfaceRefusesIsAnError)
     EXPECT_STREQ(info().status, "Error: static IP failed");
     EXPECT_EQ(info().connected, 0);
     EXPECT_EQ(wifi_scanner_get_conn_result(nullptr, nullptr, nullptr, nullptr), 0);
-    for (const std::string &line : call_lines()) {
+    for (const std::string & line : call_lines()) {
         EXPECT_EQ(line.find("route replace"), std::string::npos);
     }
 }
 
 /* --- The handler script ------------------------------------------------------ */
 
-std::string expected_script(const std::string &resolv)
+std::string expected_script(const std::string & resolv)
 {
     char text[2048];
     return std::string(text, wifi_dhcp_script(text, sizeof(text), resolv.c_str()));

@@ -32,13 +32,13 @@ protected:
         scenario(kConnWorld);
     }
 
-    void connect(const char *ssid, const char *password)
+    void connect(const char * ssid, const char * password)
     {
         wifi_scanner_connect(ssid, password);
         wait_conn();
     }
 
-    void connect_ex(const wifi_conn_params_t &req)
+    void connect_ex(const wifi_conn_params_t & req)
     {
         wifi_scanner_connect_ex(&req);
         wait_conn();
@@ -47,7 +47,7 @@ protected:
     wifi_conn_info_t info() { return *wifi_scanner_get_conn_info(); }
 
     // The record holds the connection to Home with the scenario's lease.
-    static void expect_on_home(const wifi_conn_info_t &rec)
+    static void expect_on_home(const wifi_conn_info_t & rec)
     {
         EXPECT_EQ(rec.connected, 1);
         EXPECT_STREQ(rec.ssid, "Home");
@@ -63,7 +63,7 @@ protected:
     {
         std::vector<std::string> out;
         bool inside = false;
-        for (const std::string &line : call_lines()) {
+        for (const std::string & line : call_lines()) {
             inside = inside || line.find(" add_network") != std::string::npos;
             if (line.find(" enable_network") != std::string::npos) {
                 break;
@@ -76,7 +76,7 @@ protected:
     }
 };
 
-wifi_conn_params_t request(const char *ssid, const char *password, int32_t sec, int32_t timeout = 30)
+wifi_conn_params_t request(const char * ssid, const char * password, int32_t sec, int32_t timeout = 30)
 {
     wifi_conn_params_t req = {};
     snprintf(req.ssid, sizeof(req.ssid), "%s", ssid);
@@ -132,42 +132,43 @@ TEST_F(WifiConn, Wpa2JoinsGetsAnAddressAndKeepsTheNetwork)
                                 "ip route show default",
                             }));
     EXPECT_EQ(FakeClock::get().sleeps(), polls(4, kDhcpOnce));
-    EXPECT_EQ(log(),
-              "[WiFi-CONN] connect_ex: SSID=\"Home\" sec=0 hidden=0 bssid=(any) static_ip=(DHCP) timeout=30\n"
-              "[WiFi-CONN] trigger_connect: SSID=\"Home\" pwd_len=13 sec=0\n"
-              "[WiFi-CONN] connecting to SSID=\"Home\" sec=0 hidden=0 timeout=30s reconnect=0\n"
-              "[WiFi-CONN] wpa_cli -i wlan0 OK\n"
-              "[WiFi-CONN] step1: disconnect any existing\n"
-              "[WiFi-CONN] step2: add_network\n"
-              "[WiFi-CONN]   net_id=0\n"
-              "[WiFi-CONN] step3: set_network ssid=\"Home\"\n"
-              "[WiFi-CONN] step4a: wpa_cli -i wlan0 set_network 0 key_mgmt WPA-PSK\n"
-              "[WiFi-CONN] step4b: wpa_cli -i wlan0 set_network 0 proto WPA RSN\n"
-              "[WiFi-CONN] step4c: wpa_cli -i wlan0 set_network 0 pairwise TKIP CCMP\n"
-              "[WiFi-CONN] step4f: set_network psk=**** (len=13)\n"
-              "[WiFi-CONN] step5: enable_network + select_network\n"
-              "[WiFi-CONN] step6: reassociate\n"
-              "[WiFi-CONN] step7: polling wpa_cli status (timeout=30s)...\n"
-              "[WiFi-CONN]   t=1s wpa_state=SCANNING\n"
-              "[WiFi-CONN]   t=2s wpa_state=ASSOCIATING\n"
-              "[WiFi-CONN]   t=3s wpa_state=4WAY_HANDSHAKE (handshake seen)\n"
-              "[WiFi-CONN]   t=4s wpa_state=COMPLETED (handshake seen)\n"
-              "[WiFi-CONN] SUCCESS: wpa_state=COMPLETED at t=4s\n"
-              "[WiFi-CONN] config saved for auto-connect\n"
-              "[WiFi-CONN] step8: running DHCP...\n"
-              "[WiFi-CONN] DHCP attempt 1/3: udhcpc -i wlan0 -s " + script + " -t 5 -A 3 -n -q 2>/dev/null\n"
-              "[WiFi-CONN] DHCP OK on attempt 1\n"
-              "[WiFi-CONN] IP=192.168.1.23 GW=192.168.1.1 DNS=192.168.1.1\n");
+    EXPECT_EQ(log(), "[WiFi-CONN] connect_ex: SSID=\"Home\" sec=0 hidden=0 bssid=(any) static_ip=(DHCP) timeout=30\n"
+                     "[WiFi-CONN] trigger_connect: SSID=\"Home\" pwd_len=13 sec=0\n"
+                     "[WiFi-CONN] connecting to SSID=\"Home\" sec=0 hidden=0 timeout=30s reconnect=0\n"
+                     "[WiFi-CONN] wpa_cli -i wlan0 OK\n"
+                     "[WiFi-CONN] step1: disconnect any existing\n"
+                     "[WiFi-CONN] step2: add_network\n"
+                     "[WiFi-CONN]   net_id=0\n"
+                     "[WiFi-CONN] step3: set_network ssid=\"Home\"\n"
+                     "[WiFi-CONN] step4a: wpa_cli -i wlan0 set_network 0 key_mgmt WPA-PSK\n"
+                     "[WiFi-CONN] step4b: wpa_cli -i wlan0 set_network 0 proto WPA RSN\n"
+                     "[WiFi-CONN] step4c: wpa_cli -i wlan0 set_network 0 pairwise TKIP CCMP\n"
+                     "[WiFi-CONN] step4f: set_network psk=**** (len=13)\n"
+                     "[WiFi-CONN] step5: enable_network + select_network\n"
+                     "[WiFi-CONN] step6: reassociate\n"
+                     "[WiFi-CONN] step7: polling wpa_cli status (timeout=30s)...\n"
+                     "[WiFi-CONN]   t=1s wpa_state=SCANNING\n"
+                     "[WiFi-CONN]   t=2s wpa_state=ASSOCIATING\n"
+                     "[WiFi-CONN]   t=3s wpa_state=4WAY_HANDSHAKE (handshake seen)\n"
+                     "[WiFi-CONN]   t=4s wpa_state=COMPLETED (handshake seen)\n"
+                     "[WiFi-CONN] SUCCESS: wpa_state=COMPLETED at t=4s\n"
+                     "[WiFi-CONN] config saved for auto-connect\n"
+                     "[WiFi-CONN] step8: running DHCP...\n"
+                     "[WiFi-CONN] DHCP attempt 1/3: udhcpc -i wlan0 -s " +
+                         script +
+                         " -t 5 -A 3 -n -q 2>/dev/null\n"
+                         "[WiFi-CONN] DHCP OK on attempt 1\n"
+                         "[WiFi-CONN] IP=192.168.1.23 GW=192.168.1.1 DNS=192.168.1.1\n");
     EXPECT_EQ(read("etc/resolv.conf"), "nameserver 192.168.1.1\nnameserver 8.8.8.8\n");
     EXPECT_NE(read("state/saved").find("correct-horse"), std::string::npos);
 }
 
 struct Outcome {
-    const char *ssid;
-    const char *password;
-    const char *status;
+    const char * ssid;
+    const char * password;
+    const char * status;
     int polls;
-    const char *last_line;
+    const char * last_line;
 };
 
 // Every way an association can end, with its status text, the polls it took
@@ -189,7 +190,7 @@ const Outcome kOutcomes[] = {
     {"Idle", "whatever", "Connection timeout", 30, "[WiFi-CONN] TIMEOUT after 30s, last_state=INACTIVE"},
 };
 
-void PrintTo(const Outcome &c, std::ostream *out)
+void PrintTo(const Outcome & c, std::ostream * out)
 {
     *out << c.ssid;
 }
@@ -198,7 +199,7 @@ class WifiOutcome : public WifiConn, public ::testing::WithParamInterface<Outcom
 
 TEST_P(WifiOutcome, StatusPollsAndReason)
 {
-    const Outcome &c = GetParam();
+    const Outcome & c = GetParam();
     connect(c.ssid, c.password);
     wifi_conn_info_t rec = info();
     EXPECT_STREQ(rec.status, c.status);
@@ -211,14 +212,14 @@ TEST_P(WifiOutcome, StatusPollsAndReason)
         // The entry of this run goes again; no address is asked for.
         std::vector<std::string> calls = call_lines();
         EXPECT_TRUE(in_order(calls, {"wpa_cli -i wlan0 remove_network 0", "wpa_cli -i wlan0 save_config"}));
-        for (const std::string &line : calls) {
+        for (const std::string & line : calls) {
             EXPECT_EQ(line.rfind("udhcpc", 0), std::string::npos);
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(PollRules, WifiOutcome, ::testing::ValuesIn(kOutcomes),
-                         [](const ::testing::TestParamInfo<Outcome> &info) { return std::string(info.param.ssid); });
+                         [](const ::testing::TestParamInfo<Outcome> & info) { return std::string(info.param.ssid); });
 
 TEST_F(WifiConn, AStateIsLoggedOnlyWhenItChanges)
 {
@@ -249,13 +250,13 @@ TEST_F(WifiConn, ACompletionAtTheLastPollIsASuccess)
 {
     const struct {
         int32_t timeout;
-        const char *status;
+        const char * status;
         std::vector<uint32_t> sleeps;
     } cases[] = {
         {4, "Connected", polls(4, kDhcpOnce)},
         {3, "Connection timeout", polls(3)},
     };
-    for (const auto &c : cases) {
+    for (const auto & c : cases) {
         SCOPED_TRACE(c.timeout);
         SetUp();
         connect_ex(request("Home", "correct-horse", WIFI_SEC_WPA2, c.timeout));
@@ -265,9 +266,9 @@ TEST_F(WifiConn, ACompletionAtTheLastPollIsASuccess)
 }
 
 struct SecCase {
-    const char *name;
+    const char * name;
     int32_t sec;
-    const char *password;
+    const char * password;
     std::vector<std::string> settings;  // set_network calls after the name
 };
 
@@ -303,7 +304,7 @@ const SecCase kSecCases[] = {
     {"WepWithoutPassword", WIFI_SEC_WEP, "", {kSet + "key_mgmt NONE"}},
 };
 
-void PrintTo(const SecCase &c, std::ostream *out)
+void PrintTo(const SecCase & c, std::ostream * out)
 {
     *out << c.name;
 }
@@ -312,7 +313,7 @@ class WifiSecurity : public WifiConn, public ::testing::WithParamInterface<SecCa
 
 TEST_P(WifiSecurity, SettingsInOrderPasswordNeverLogged)
 {
-    const SecCase &c = GetParam();
+    const SecCase & c = GetParam();
     connect_ex(request("Far", c.password, c.sec, 1));
     std::vector<std::string> expected = {"wpa_cli -i wlan0 add_network", kSet + "ssid \"Far\""};
     expected.insert(expected.end(), c.settings.begin(), c.settings.end());
@@ -320,9 +321,9 @@ TEST_P(WifiSecurity, SettingsInOrderPasswordNeverLogged)
     std::string out = log();
     EXPECT_EQ(out.find("secret"), std::string::npos) << out;
     if (c.sec == WIFI_SEC_WEP && c.password[0] != '\0') {
-        EXPECT_TRUE(in_order(lines_of(out), {"[WiFi-CONN] step4: WEP key (len=6)",
-                                             "[WiFi-CONN]   " + kSet + "auth_alg OPEN",
-                                             "[WiFi-CONN]   " + kSet + "key_mgmt NONE"}));
+        EXPECT_TRUE(
+            in_order(lines_of(out), {"[WiFi-CONN] step4: WEP key (len=6)", "[WiFi-CONN]   " + kSet + "auth_alg OPEN",
+                                     "[WiFi-CONN]   " + kSet + "key_mgmt NONE"}));
     }
     if (c.sec == WIFI_SEC_WPA3) {
         EXPECT_TRUE(in_order(lines_of(out), {"[WiFi-CONN] step4c: " + kSet + "pairwise CCMP",
@@ -335,7 +336,7 @@ TEST_P(WifiSecurity, SettingsInOrderPasswordNeverLogged)
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, WifiSecurity, ::testing::ValuesIn(kSecCases),
-                         [](const ::testing::TestParamInfo<SecCase> &info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<SecCase> & info) { return std::string(info.param.name); });
 
 TEST_F(WifiConn, WepAndHiddenNetworksJoin)
 {
@@ -352,22 +353,22 @@ TEST_F(WifiConn, WepAndHiddenNetworksJoin)
     snprintf(req.bssid, sizeof(req.bssid), "00:11:22:33:44:55");
     connect_ex(req);
     EXPECT_STREQ(info().status, "Connected");
-    EXPECT_TRUE(in_order(call_lines(), {"wpa_cli -i wlan0 set_network 0 ssid \"Lab\"",
-                                        "wpa_cli -i wlan0 set_network 0 scan_ssid 1",
-                                        "wpa_cli -i wlan0 set_network 0 bssid 00:11:22:33:44:55"}));
-    EXPECT_TRUE(in_order(lines_of(log()),
-                         {"[WiFi-CONN] connect_ex: SSID=\"Lab\" sec=4 hidden=1 bssid=00:11:22:33:44:55 "
-                          "static_ip=(DHCP) timeout=5",
-                          "[WiFi-CONN] step3b: scan_ssid=1 (hidden network)",
-                          "[WiFi-CONN] step3c: bssid=00:11:22:33:44:55"}));
+    EXPECT_TRUE(in_order(call_lines(),
+                         {"wpa_cli -i wlan0 set_network 0 ssid \"Lab\"", "wpa_cli -i wlan0 set_network 0 scan_ssid 1",
+                          "wpa_cli -i wlan0 set_network 0 bssid 00:11:22:33:44:55"}));
+    EXPECT_TRUE(
+        in_order(lines_of(log()),
+                 {"[WiFi-CONN] connect_ex: SSID=\"Lab\" sec=4 hidden=1 bssid=00:11:22:33:44:55 "
+                  "static_ip=(DHCP) timeout=5",
+                  "[WiFi-CONN] step3b: scan_ssid=1 (hidden network)", "[WiFi-CONN] step3c: bssid=00:11:22:33:44:55"}));
 }
 
 TEST_F(WifiConn, LongNamesAndPasswordsAreCut)
 {
     const std::string name(32, 'N');
     const std::string password(63, 'p');
-    scenario(std::string(kConnWorld) + "ap 30:00:00:00:00:01 2412 -50 wpa2 " + name + "\nkey " + name + " " +
-             password + "\n");
+    scenario(std::string(kConnWorld) + "ap 30:00:00:00:00:01 2412 -50 wpa2 " + name + "\nkey " + name + " " + password +
+             "\n");
     connect((name + "-and-more").c_str(), (password + "-and-more").c_str());
     EXPECT_STREQ(info().status, "Connected");
     EXPECT_STREQ(info().ssid, name.c_str());
@@ -395,29 +396,29 @@ TEST_F(WifiConn, ValuesNotInPlainFormAreRefused)
 {
     const struct {
         void (*set)(wifi_conn_params_t *);
-        const char *status;
+        const char * status;
     } cases[] = {
-        {[](wifi_conn_params_t *r) { snprintf(r->bssid, sizeof(r->bssid), "aa:bb:cc:dd:ee;id"); },
+        {[](wifi_conn_params_t * r) { snprintf(r->bssid, sizeof(r->bssid), "aa:bb:cc:dd:ee;id"); },
          "Error: invalid BSSID"},
-        {[](wifi_conn_params_t *r) { snprintf(r->static_ip, sizeof(r->static_ip), "1.2.3.4;touch r"); },
+        {[](wifi_conn_params_t * r) { snprintf(r->static_ip, sizeof(r->static_ip), "1.2.3.4;touch r"); },
          "Error: invalid static IP settings"},
-        {[](wifi_conn_params_t *r) {
+        {[](wifi_conn_params_t * r) {
              snprintf(r->static_ip, sizeof(r->static_ip), "1.2.3.4");
              snprintf(r->netmask, sizeof(r->netmask), "24 dev lo");
          },
          "Error: invalid static IP settings"},
-        {[](wifi_conn_params_t *r) {
+        {[](wifi_conn_params_t * r) {
              snprintf(r->static_ip, sizeof(r->static_ip), "1.2.3.4");
              snprintf(r->gateway, sizeof(r->gateway), "$(id)");
          },
          "Error: invalid static IP settings"},
-        {[](wifi_conn_params_t *r) {
+        {[](wifi_conn_params_t * r) {
              snprintf(r->static_ip, sizeof(r->static_ip), "1.2.3.4");
              snprintf(r->dns, sizeof(r->dns), "8.8.8.8'");
          },
          "Error: invalid static IP settings"},
     };
-    for (const auto &c : cases) {
+    for (const auto & c : cases) {
         SCOPED_TRACE(c.status);
         wifi_conn_params_t req = request("Home", "correct-horse", WIFI_SEC_WPA2);
         c.set(&req);
@@ -437,15 +438,15 @@ TEST_F(WifiConn, ARefusedBssidOrAddressIsLoggedEscaped)
 {
     const struct {
         void (*set)(wifi_conn_params_t *);
-        const char *field;
-        const char *forged;
+        const char * field;
+        const char * forged;
     } cases[] = {
-        {[](wifi_conn_params_t *r) { snprintf(r->bssid, sizeof(r->bssid), "aa:bb\n[WiFi-CONN] X"); }, "bssid=aa:bb",
+        {[](wifi_conn_params_t * r) { snprintf(r->bssid, sizeof(r->bssid), "aa:bb\n[WiFi-CONN] X"); }, "bssid=aa:bb",
          "[WiFi-CONN] X"},
-        {[](wifi_conn_params_t *r) { snprintf(r->static_ip, sizeof(r->static_ip), "1.2\n[WiFi] Y\033"); },
+        {[](wifi_conn_params_t * r) { snprintf(r->static_ip, sizeof(r->static_ip), "1.2\n[WiFi] Y\033"); },
          "static_ip=1.2", "[WiFi] Y"},
     };
-    for (const auto &c : cases) {
+    for (const auto & c : cases) {
         SCOPED_TRACE(c.forged);
         restart();
         wifi_conn_params_t req = request("Home", "correct-horse", WIFI_SEC_WPA2);
@@ -454,7 +455,7 @@ TEST_F(WifiConn, ARefusedBssidOrAddressIsLoggedEscaped)
         const std::string out = log();
         EXPECT_EQ(out.find('\033'), std::string::npos) << out;
         bool shown = false;
-        for (const std::string &line : lines_of(out)) {
+        for (const std::string & line : lines_of(out)) {
             EXPECT_NE(line.rfind(c.forged, 0), 0u) << out;
             shown |= line.find(c.field) != std::string::npos && line.find(c.forged) != std::string::npos;
         }
@@ -475,7 +476,7 @@ TEST_F(WifiConn, ASavedNetworkIsSelectedNotAdded)
                                  "wpa_cli -i wlan0 disconnect", "wpa_cli -i wlan0 select_network 1",
                                  "wpa_cli -i wlan0 reassociate", "wpa_cli -i wlan0 status",
                                  "wpa_cli -i wlan0 save_config", "ip addr flush dev wlan0"}));
-    for (const std::string &line : calls) {
+    for (const std::string & line : calls) {
         EXPECT_EQ(line.find("add_network"), std::string::npos);
         EXPECT_EQ(line.find("remove_network"), std::string::npos);
     }
@@ -502,7 +503,7 @@ TEST_F(WifiConn, ASavedNetworkThatFailsIsKept)
     wifi_scanner_connect_saved("Home");
     wait_conn();
     EXPECT_STREQ(info().status, "Wrong password");
-    for (const std::string &line : call_lines()) {
+    for (const std::string & line : call_lines()) {
         EXPECT_EQ(line.find("remove_network"), std::string::npos);
     }
 }
@@ -523,15 +524,16 @@ TEST_F(WifiConn, AnUnknownSavedNameChangesNothing)
 // escaped.
 TEST_F(WifiConn, NamesAreLoggedEscaped)
 {
-    const std::string &name = test_support::kHostileName;
-    const std::string &shown = test_support::kHostileShown;
+    const std::string & name = test_support::kHostileName;
+    const std::string & shown = test_support::kHostileShown;
     connect(name.c_str(), "password");
     wifi_scanner_connect_saved(name.c_str());
     const std::string out = log();
     EXPECT_EQ(out.find(name), std::string::npos) << out;
-    for (const std::string &line : {"trigger_connect: SSID=\"" + shown + "\" pwd_len=8",
-                                    "connecting to SSID=\"" + shown + "\" sec=", "step3: set_network ssid=\"" + shown + "\"\n",
-                                    "connect_saved: \"" + shown + "\" not found in saved networks\n"}) {
+    for (const std::string & line :
+         {"trigger_connect: SSID=\"" + shown + "\" pwd_len=8",
+          "connecting to SSID=\"" + shown + "\" sec=", "step3: set_network ssid=\"" + shown + "\"\n",
+          "connect_saved: \"" + shown + "\" not found in saved networks\n"}) {
         EXPECT_NE(out.find(line), std::string::npos) << line << " in:\n" << out;
     }
 }
@@ -543,7 +545,7 @@ TEST_F(WifiConn, OldEntriesGoOnlyOnceTheNewOneHasJoined)
     EXPECT_STREQ(info().status, "Wrong password");
     EXPECT_TRUE(in_order(call_lines(), {"wpa_cli -i wlan0 add_network", "wpa_cli -i wlan0 remove_network 2",
                                         "wpa_cli -i wlan0 save_config"}));
-    for (const std::string &line : call_lines()) {
+    for (const std::string & line : call_lines()) {
         EXPECT_NE(line, "wpa_cli -i wlan0 remove_network 0");
     }
     std::string saved = read("state/saved");
@@ -557,10 +559,10 @@ TEST_F(WifiConn, OldEntriesGoOnlyOnceTheNewOneHasJoined)
     EXPECT_TRUE(in_order(call_lines(), {"wpa_cli -i wlan0 status", "wpa_cli -i wlan0 list_networks",
                                         "wpa_cli -i wlan0 remove_network 0", "wpa_cli -i wlan0 remove_network 2",
                                         "wpa_cli -i wlan0 save_config"}));
-    EXPECT_TRUE(in_order(lines_of(log()), {"[WiFi-CONN] SUCCESS: wpa_state=COMPLETED at t=4s",
-                                           "[WiFi-CONN] removing old network 0 (\"Home\")",
-                                           "[WiFi-CONN] removing old network 2 (\"Home\")",
-                                           "[WiFi-CONN] config saved for auto-connect"}));
+    EXPECT_TRUE(
+        in_order(lines_of(log()),
+                 {"[WiFi-CONN] SUCCESS: wpa_state=COMPLETED at t=4s", "[WiFi-CONN] removing old network 0 (\"Home\")",
+                  "[WiFi-CONN] removing old network 2 (\"Home\")", "[WiFi-CONN] config saved for auto-connect"}));
     saved = read("state/saved");
     EXPECT_EQ(saved.find("stale-horse"), std::string::npos);
     EXPECT_EQ(saved.find("older-horse"), std::string::npos);
@@ -581,16 +583,16 @@ TEST_F(WifiConn, AFailedJoinKeepsTheWorkingConnectionAndTheKeptNetworks)
     ASSERT_EQ(sandbox_joined_network(), "Home");
 
     const struct {
-        const char *ssid;
+        const char * ssid;
         bool kept;
         int32_t timeout;
-        const char *status;
+        const char * status;
     } cases[] = {
         {"Picky", false, 30, "Wrong password"},
         {"Far", false, 3, "Connection timeout"},
         {"Strict", true, 30, "Auth failed"},
     };
-    for (const auto &c : cases) {
+    for (const auto & c : cases) {
         SCOPED_TRACE(c.ssid);
         restart();
         if (c.kept) {
@@ -654,13 +656,13 @@ TEST_F(WifiConn, AFailedJoinWhoseEarlierNetworkDoesNotComeBackLeavesTheRecordDis
     std::string gone = world;
     gone.erase(gone.find(home_ap), home_ap.size());
     const struct {
-        const char *name;
+        const char * name;
         std::string after;
     } cases[] = {
         {"out of range", gone},
         {"key changed", world + "key Home new-horse\n"},
     };
-    for (const auto &c : cases) {
+    for (const auto & c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
         connect("Home", "correct-horse");
@@ -688,9 +690,9 @@ TEST_F(WifiConn, ASupplicantThatIsNotRunningIsStarted)
     scenario(std::string(kConnWorld) + "supplicant stopped\n");
     connect("Home", "correct-horse");
     EXPECT_STREQ(info().status, "Connected");
-    EXPECT_TRUE(in_order(call_lines(), {"pidof wpa_supplicant",
-                                        "wpa_supplicant -B -i wlan0 -c " + path("etc/wpa_supplicant.conf"),
-                                        "wpa_cli -i wlan0 ping"}));
+    EXPECT_TRUE(in_order(call_lines(),
+                         {"pidof wpa_supplicant", "wpa_supplicant -B -i wlan0 -c " + path("etc/wpa_supplicant.conf"),
+                          "wpa_cli -i wlan0 ping"}));
     EXPECT_EQ(FakeClock::get().sleeps(), polls(1 + 4, kDhcpOnce));
     EXPECT_NE(log().find("[WiFi-CONN] wpa_supplicant not running, starting...\n[WiFi-CONN] wpa_cli -i wlan0 OK\n"),
               std::string::npos);
@@ -702,10 +704,10 @@ TEST_F(WifiConn, ASupplicantThatDoesNotAnswerIsRestarted)
     const std::string conf = read("etc/wpa_supplicant.conf");
     connect("Home", "correct-horse");
     EXPECT_STREQ(info().status, "Connected");
-    EXPECT_TRUE(in_order(call_lines(), {"pidof wpa_supplicant", "wpa_cli -i wlan0 ping", "killall wpa_supplicant",
-                                        "ip link set wlan0 up",
-                                        "wpa_supplicant -B -i wlan0 -c " + path("etc/wpa_supplicant.conf"),
-                                        "wpa_cli -i wlan0 ping", "wpa_cli -i wlan0 disconnect"}));
+    EXPECT_TRUE(in_order(call_lines(),
+                         {"pidof wpa_supplicant", "wpa_cli -i wlan0 ping", "killall wpa_supplicant",
+                          "ip link set wlan0 up", "wpa_supplicant -B -i wlan0 -c " + path("etc/wpa_supplicant.conf"),
+                          "wpa_cli -i wlan0 ping", "wpa_cli -i wlan0 disconnect"}));
     EXPECT_EQ(FakeClock::get().sleeps(), (std::vector<uint32_t>{1000, 2000, 1000, 1000, 1000, 1000, 1000, 1000}));
     EXPECT_EQ(read("etc/wpa_supplicant.conf"), conf);
     EXPECT_NE(log().find("[WiFi-CONN] wpa_cli -i wlan0 not responding, restarting wpa_supplicant...\n"
@@ -740,14 +742,14 @@ TEST_F(WifiConn, ARestartRepairsAConfigurationThatLacksALine)
         {"ctrl_interface=DIR=/run/wpa GROUP=netdev\nupdate_config=0\n" + kept,
          "ctrl_interface=DIR=/run/wpa GROUP=netdev\nupdate_config=0\n" + kept},
     };
-    for (const auto &c : cases) {
+    for (const auto & c : cases) {
         SetUp();
         scenario(std::string(kConnWorld) + "supplicant hung\n");
         write("etc/wpa_supplicant.conf", c.before);
         connect("Home", "correct-horse");
         EXPECT_STREQ(info().status, "Connected");
         EXPECT_EQ(read("etc/wpa_supplicant.conf"), c.after) << c.before;
-        for (const auto &entry : std::filesystem::directory_iterator(path("etc"))) {
+        for (const auto & entry : std::filesystem::directory_iterator(path("etc"))) {
             EXPECT_NE(entry.path().filename().string().rfind("wpa_supplicant.conf.", 0), 0u) << entry.path();
         }
     }
@@ -756,18 +758,22 @@ TEST_F(WifiConn, ARestartRepairsAConfigurationThatLacksALine)
 TEST_F(WifiConn, ErrorsBeforeTheAssociation)
 {
     const struct {
-        const char *extra;
+        const char * extra;
         std::vector<std::string> tools;
-        const char *status;
-        const char *line;
+        const char * status;
+        const char * line;
     } cases[] = {
-        {"supplicant dead\n", {}, "Error: wpa_supplicant not available",
+        {"supplicant dead\n",
+         {},
+         "Error: wpa_supplicant not available",
          "[WiFi-CONN] ERROR: wpa_supplicant still not responding"},
-        {"", {"iw", "wpa_supplicant", "udhcpc", "ip", "pidof", "killall"}, "Error: wpa_cli not found",
+        {"",
+         {"iw", "wpa_supplicant", "udhcpc", "ip", "pidof", "killall"},
+         "Error: wpa_cli not found",
          "[WiFi-CONN] ERROR: wpa_cli not found"},
         {"fail add-network\n", {}, "Error: add_network failed", "[WiFi-CONN] ERROR: add_network failed"},
     };
-    for (const auto &c : cases) {
+    for (const auto & c : cases) {
         SCOPED_TRACE(c.status);
         SetUp();
         scenario(std::string(kConnWorld) + c.extra);
@@ -778,7 +784,7 @@ TEST_F(WifiConn, ErrorsBeforeTheAssociation)
         EXPECT_STREQ(info().status, c.status);
         EXPECT_EQ(info().connected, 0);
         EXPECT_NE(log().find(std::string(c.line) + "\n"), std::string::npos);
-        for (const std::string &line : call_lines()) {
+        for (const std::string & line : call_lines()) {
             EXPECT_EQ(line.find("set_network"), std::string::npos);
         }
         TearDown();

@@ -19,8 +19,7 @@ using namespace std::chrono_literals;
 // machine under a sanitizer.
 constexpr auto kWaitLimit = 120s;
 
-template <typename Done>
-void wait_until(Done done, const char *what)
+template <typename Done> void wait_until(Done done, const char * what)
 {
     auto limit = std::chrono::steady_clock::now() + kWaitLimit;
     while (!done()) {
@@ -39,40 +38,39 @@ void wait_until(Done done, const char *what)
 
 }  // namespace
 
-const char *const kConnWorld =
-    "ap 3c:84:6a:10:20:01 2437 -42 wpa2 Home\n"
-    "ap 10:fe:ed:50:60:01 2462 -63 open Cafe\n"
-    "ap 10:fe:ed:50:60:03 2412 -70 wep Legacy\n"
-    "ap 00:11:22:33:44:55 5240 -69 wpa2 Lab hidden\n"
-    "ap 20:00:00:00:00:01 2412 -71 wpa2 Gate join=auth-fail\n"
-    "ap 20:00:00:00:00:02 2412 -72 wpa2 Rejecting join=auth-rejected\n"
-    "ap 20:00:00:00:00:03 2412 -73 wpa2 Flaky join=handshake-lost\n"
-    "ap 20:00:00:00:00:04 2412 -74 wpa2 Strict join=wrong-key-early\n"
-    "ap 20:00:00:00:00:05 2412 -75 wpa2 Picky join=wrong-key-late\n"
-    "ap 20:00:00:00:00:06 2412 -76 wpa2 Far join=stuck\n"
-    "ap 20:00:00:00:00:07 2412 -77 wpa2 Dropped join=handshake-inactive\n"
-    "ap 20:00:00:00:00:08 2412 -78 wpa2 Disabled join=handshake-disabled\n"
-    "ap 20:00:00:00:00:09 2412 -79 wpa2 Idle join=idle\n"
-    "key Home correct-horse\n"
-    "key Legacy abcde\n"
-    "key Lab lab-secret\n"
-    "seq auth-fail SCANNING AUTHENTICATING DISCONNECTED\n"
-    "seq auth-rejected SCANNING AUTH_FAILED\n"
-    "seq handshake-lost SCANNING ASSOCIATING 4WAY_HANDSHAKE SCANNING\n"
-    "seq wrong-key-early SCANNING WRONG_KEY\n"
-    "seq wrong-key-late SCANNING 4WAY_HANDSHAKE WRONG_KEY\n"
-    "seq stuck SCANNING ASSOCIATING\n"
-    "seq handshake-inactive SCANNING 4WAY_HANDSHAKE INACTIVE\n"
-    "seq handshake-disabled 4WAY_HANDSHAKE INTERFACE_DISABLED\n"
-    "seq idle SCANNING INACTIVE\n"
-    "dhcp lease 192.168.1.23 24 192.168.1.1 192.168.1.1 8.8.8.8\n";
+const char * const kConnWorld = "ap 3c:84:6a:10:20:01 2437 -42 wpa2 Home\n"
+                                "ap 10:fe:ed:50:60:01 2462 -63 open Cafe\n"
+                                "ap 10:fe:ed:50:60:03 2412 -70 wep Legacy\n"
+                                "ap 00:11:22:33:44:55 5240 -69 wpa2 Lab hidden\n"
+                                "ap 20:00:00:00:00:01 2412 -71 wpa2 Gate join=auth-fail\n"
+                                "ap 20:00:00:00:00:02 2412 -72 wpa2 Rejecting join=auth-rejected\n"
+                                "ap 20:00:00:00:00:03 2412 -73 wpa2 Flaky join=handshake-lost\n"
+                                "ap 20:00:00:00:00:04 2412 -74 wpa2 Strict join=wrong-key-early\n"
+                                "ap 20:00:00:00:00:05 2412 -75 wpa2 Picky join=wrong-key-late\n"
+                                "ap 20:00:00:00:00:06 2412 -76 wpa2 Far join=stuck\n"
+                                "ap 20:00:00:00:00:07 2412 -77 wpa2 Dropped join=handshake-inactive\n"
+                                "ap 20:00:00:00:00:08 2412 -78 wpa2 Disabled join=handshake-disabled\n"
+                                "ap 20:00:00:00:00:09 2412 -79 wpa2 Idle join=idle\n"
+                                "key Home correct-horse\n"
+                                "key Legacy abcde\n"
+                                "key Lab lab-secret\n"
+                                "seq auth-fail SCANNING AUTHENTICATING DISCONNECTED\n"
+                                "seq auth-rejected SCANNING AUTH_FAILED\n"
+                                "seq handshake-lost SCANNING ASSOCIATING 4WAY_HANDSHAKE SCANNING\n"
+                                "seq wrong-key-early SCANNING WRONG_KEY\n"
+                                "seq wrong-key-late SCANNING 4WAY_HANDSHAKE WRONG_KEY\n"
+                                "seq stuck SCANNING ASSOCIATING\n"
+                                "seq handshake-inactive SCANNING 4WAY_HANDSHAKE INACTIVE\n"
+                                "seq handshake-disabled 4WAY_HANDSHAKE INTERFACE_DISABLED\n"
+                                "seq idle SCANNING INACTIVE\n"
+                                "dhcp lease 192.168.1.23 24 192.168.1.1 192.168.1.1 8.8.8.8\n";
 
 /* --- FakeClock ------------------------------------------------------------ */
 
-FakeClock &FakeClock::get()
+FakeClock & FakeClock::get()
 {
     // Never destroyed: a held worker may still be in it at exit.
-    static FakeClock *clock = new FakeClock;
+    static FakeClock * clock = new FakeClock;
     return *clock;
 }
 
@@ -162,12 +160,12 @@ void WifiTest::restart()
     capture_.emplace();
 }
 
-void WifiTest::scenario(const std::string &lines)
+void WifiTest::scenario(const std::string & lines)
 {
     sandbox_scenario(lines);
 }
 
-void WifiTest::tools(const std::vector<std::string> &names)
+void WifiTest::tools(const std::vector<std::string> & names)
 {
     sandbox_tools(names.empty() ? default_tools() : names);
 }
@@ -175,7 +173,7 @@ void WifiTest::tools(const std::vector<std::string> &names)
 std::vector<Call> WifiTest::calls()
 {
     std::vector<Call> out;
-    for (const std::string &line : lines_of(read("state/calls.log"))) {
+    for (const std::string & line : lines_of(read("state/calls.log"))) {
         out.push_back(split_call(line));
     }
     return out;
@@ -206,12 +204,12 @@ void WifiTest::wait_conn()
     wait_until([] { return wifi_scanner_is_conn_done() == 1; }, "the connection");
 }
 
-std::string WifiTest::path(const std::string &relative) const
+std::string WifiTest::path(const std::string & relative) const
 {
     return root + "/" + relative;
 }
 
-std::string WifiTest::read(const std::string &relative) const
+std::string WifiTest::read(const std::string & relative) const
 {
     std::ifstream in(path(relative), std::ios::binary);
     std::ostringstream text;
@@ -219,19 +217,19 @@ std::string WifiTest::read(const std::string &relative) const
     return text.str();
 }
 
-void WifiTest::write(const std::string &relative, const std::string &text) const
+void WifiTest::write(const std::string & relative, const std::string & text) const
 {
     std::ofstream(path(relative), std::ios::binary | std::ios::trunc) << text;
 }
 
 /* --- Helpers -------------------------------------------------------------- */
 
-Call split_call(const std::string &line)
+Call split_call(const std::string & line)
 {
     return wireless::split_words(line);
 }
 
-std::vector<std::string> lines_of(const std::string &text)
+std::vector<std::string> lines_of(const std::string & text)
 {
     std::vector<std::string> out;
     std::istringstream in(text);

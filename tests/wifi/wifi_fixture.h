@@ -24,7 +24,7 @@ using Call = std::vector<std::string>;
 // Everything sleeps through this instead of the wall clock.
 class FakeClock {
 public:
-    static FakeClock &get();
+    static FakeClock & get();
     static void sleep_fn(uint32_t ms);
 
     void reset();
@@ -53,10 +53,10 @@ protected:
     void TearDown() override;
 
     // The scenario: these lines behind the sandbox's "state" line.
-    void scenario(const std::string &lines);
+    void scenario(const std::string & lines);
     // The programs on PATH besides `which` (the default: every stand-in but
     // dhcpcd).
-    void tools(const std::vector<std::string> &names);
+    void tools(const std::vector<std::string> & names);
     // A new call log and console capture, the module's state kept.
     void restart();
 
@@ -70,9 +70,9 @@ protected:
     void wait_scan();
     void wait_conn();
 
-    std::string path(const std::string &relative) const;
-    std::string read(const std::string &relative) const;
-    void write(const std::string &relative, const std::string &text) const;
+    std::string path(const std::string & relative) const;
+    std::string read(const std::string & relative) const;
+    void write(const std::string & relative, const std::string & text) const;
 
     std::string root;
 
@@ -82,10 +82,10 @@ private:
 
 // Access points, keys, state sequences and a DHCP lease that the
 // connection tests share.
-extern const char *const kConnWorld;
+extern const char * const kConnWorld;
 
 // Words of a call-log line, unescaped.
-Call split_call(const std::string &line);
-std::vector<std::string> lines_of(const std::string &text);
+Call split_call(const std::string & line);
+std::vector<std::string> lines_of(const std::string & text);
 
 }  // namespace wifi_test

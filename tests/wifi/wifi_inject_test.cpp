@@ -34,7 +34,7 @@ const std::vector<Hostile> kHostile = {
 
 // The scenario word for a value: every byte outside plain ASCII printing
 // characters as \xNN.
-std::string word(const std::string &value)
+std::string word(const std::string & value)
 {
     std::string out;
     for (unsigned char c : value) {
@@ -75,21 +75,21 @@ protected:
     std::string scanned_name(size_t i)
     {
         int32_t count = 0;
-        const wifi_ap_t *aps = wifi_scanner_get_ap_list(&count);
+        const wifi_ap_t * aps = wifi_scanner_get_ap_list(&count);
         return i < (size_t)count ? aps[i].ssid : "";
     }
 
     void expect_no_payload_ran()
     {
-        for (const std::string &file : payload_files()) {
+        for (const std::string & file : payload_files()) {
             EXPECT_NE(access(path(file).c_str(), F_OK), 0) << file;
         }
     }
 };
 
-bool contains(const Call &call, const std::string &text)
+bool contains(const Call & call, const std::string & text)
 {
-    for (const std::string &w : call) {
+    for (const std::string & w : call) {
         if (w.find(text) != std::string::npos) {
             return true;
         }
@@ -102,7 +102,7 @@ class WifiInjectionEach : public WifiInjection, public ::testing::WithParamInter
 TEST_P(WifiInjectionEach, NameAndPasswordReachTheToolWholeAndNothingElse)
 {
     const size_t i = GetParam();
-    const Hostile &h = kHostile[i];
+    const Hostile & h = kHostile[i];
     wifi_scanner_trigger_scan();
     wait_scan();
     ASSERT_EQ(scanned_name(i), h.ssid);
@@ -115,7 +115,7 @@ TEST_P(WifiInjectionEach, NameAndPasswordReachTheToolWholeAndNothingElse)
 
     int ssid_calls = 0;
     int psk_calls = 0;
-    for (const Call &call : calls()) {
+    for (const Call & call : calls()) {
         if (call.size() == 7 && call[0] == "wpa_cli" && call[5] == "ssid") {
             EXPECT_EQ(call[6], "\"" + h.ssid + "\"");
             ssid_calls++;
@@ -131,7 +131,7 @@ TEST_P(WifiInjectionEach, NameAndPasswordReachTheToolWholeAndNothingElse)
 
     std::string out = log();
     EXPECT_EQ(out.find(h.password), std::string::npos) << out;
-    for (const std::string &line : lines_of(out)) {
+    for (const std::string & line : lines_of(out)) {
         EXPECT_EQ(line.rfind("[WiFi", 0), 0u) << line;  // a name never breaks a log line
     }
     expect_no_payload_ran();
@@ -142,13 +142,13 @@ INSTANTIATE_TEST_SUITE_P(Hostile, WifiInjectionEach, ::testing::Range<size_t>(0,
 TEST_F(WifiInjection, KeptNetworksAreFoundAndForgottenByIdOnly)
 {
     std::string saved;
-    for (const Hostile &h : kHostile) {
+    for (const Hostile & h : kHostile) {
         saved += "saved " + word(h.ssid) + " " + word(h.password) + "\n";
     }
     scenario(saved + "dhcp lease 192.168.1.23 24 192.168.1.1 192.168.1.1\n");
 
     int32_t count = 0;
-    const wifi_saved_net_t *nets = wifi_scanner_get_saved_networks(&count);
+    const wifi_saved_net_t * nets = wifi_scanner_get_saved_networks(&count);
     ASSERT_EQ(count, (int32_t)kHostile.size());
     for (size_t i = 0; i < kHostile.size(); i++) {
         EXPECT_EQ(nets[i].ssid, kHostile[i].ssid) << i;
@@ -161,8 +161,8 @@ TEST_F(WifiInjection, KeptNetworksAreFoundAndForgottenByIdOnly)
     for (size_t i = 0; i < kHostile.size(); i++) {
         EXPECT_EQ(wifi_scanner_forget_network(kHostile[i].ssid.c_str()), 1) << i;
     }
-    for (const Call &call : calls()) {
-        for (const Hostile &h : kHostile) {
+    for (const Call & call : calls()) {
+        for (const Hostile & h : kHostile) {
             EXPECT_FALSE(contains(call, h.ssid) || contains(call, h.password)) << call[0];
         }
     }
@@ -177,7 +177,7 @@ TEST_F(WifiInjection, AWrongPasswordCannotPoseAsSuccessThroughTheName)
     // like the state line must not count as one.
     scenario("ap 02:00:00:00:00:01 2412 -40 wpa2 wpa_state=COMPLETED\nkey wpa_state=COMPLETED right\n"
              "ap 02:00:00:00:00:02 2412 -41 wpa2 x\\x0awpa_state=COMPLETED\nkey x\\x0awpa_state=COMPLETED right\n");
-    for (const char *name : {"wpa_state=COMPLETED", "x\nwpa_state=COMPLETED"}) {
+    for (const char * name : {"wpa_state=COMPLETED", "x\nwpa_state=COMPLETED"}) {
         SCOPED_TRACE(name);
         restart();
         wifi_scanner_connect(name, "wrong");

@@ -27,13 +27,13 @@ struct Ap {
     std::string enc;
 };
 
-bool operator==(const Ap &a, const Ap &b)
+bool operator==(const Ap & a, const Ap & b)
 {
     return a.ssid == b.ssid && a.bssid == b.bssid && a.signal == b.signal && a.channel == b.channel &&
            a.freq == b.freq && a.encrypted == b.encrypted && a.enc == b.enc;
 }
 
-std::ostream &operator<<(std::ostream &out, const Ap &a)
+std::ostream & operator<<(std::ostream & out, const Ap & a)
 {
     return out << "{\"" << a.ssid << "\" " << a.bssid << " sig " << a.signal << " ch " << a.channel << " freq "
                << a.freq << " " << a.encrypted << " " << a.enc << "}";
@@ -46,7 +46,7 @@ struct Parsed {
 
 // As the scan worker reads a dump: line by line until the table is full,
 // then strongest first with one record per name.
-Parsed parse_dump(const std::string &dump)
+Parsed parse_dump(const std::string & dump)
 {
     std::vector<wifi_ap_t> records(WIFI_MAX_APS);
     wifi_scan_parse_t parse;
@@ -63,23 +63,28 @@ Parsed parse_dump(const std::string &dump)
     Parsed out{parse.count, {}};
     int32_t kept = wifi_scan_sort_dedup(records.data(), parse.count);
     for (int32_t i = 0; i < kept; i++) {
-        const wifi_ap_t &r = records[i];
+        const wifi_ap_t & r = records[i];
         out.kept.push_back({r.ssid, r.bssid, r.signal, r.channel, r.freq, r.encrypted, r.enc});
     }
     return out;
 }
 
 // A block as iw 5.x prints it, with the elements that matter given.
-std::string block(const std::string &bssid, int freq, const std::string &signal, const std::string &ssid_line,
-                  const std::string &security = "")
+std::string block(const std::string & bssid, int freq, const std::string & signal, const std::string & ssid_line,
+                  const std::string & security = "")
 {
-    return "BSS " + bssid + "(on wlan0)\n"
+    return "BSS " + bssid +
+           "(on wlan0)\n"
            "\tlast seen: 1204.572s [boottime]\n"
            "\tTSF: 2741912345 usec (0d, 00:45:41)\n"
-           "\tfreq: " + std::to_string(freq) + "\n"
+           "\tfreq: " +
+           std::to_string(freq) +
+           "\n"
            "\tbeacon interval: 100 TUs\n"
            "\tcapability: ESS Privacy ShortSlotTime (0x0411)\n"
-           "\tsignal: " + signal + " dBm\n"
+           "\tsignal: " +
+           signal +
+           " dBm\n"
            "\tlast seen: 20 ms ago\n"
            "\tInformation elements from Probe Response frame:\n" +
            ssid_line +
@@ -98,13 +103,13 @@ const std::string kWpa = "\tWPA:\t * Version: 1\n"
                          "\t\t * Pairwise ciphers: TKIP\n"
                          "\t\t * Authentication suites: PSK\n";
 
-std::string ssid_line(const std::string &text)
+std::string ssid_line(const std::string & text)
 {
     return "\tSSID: " + text + "\n";
 }
 
 struct DumpCase {
-    const char *name;
+    const char * name;
     std::string dump;
     int stored;
     std::vector<Ap> kept;
@@ -142,8 +147,7 @@ std::vector<DumpCase> dump_cases()
          {{"<hidden>", a, -50, 1, 2412, 0, "Open"}}},
         {"RSN after WPA, WPA after RSN, WPA alone",
          block(a, 2412, "-50", ssid_line("Both1"), kWpa + kRsn) +
-             block(b, 2412, "-51", ssid_line("Both2"), kRsn + kWpa) +
-             block(c, 2412, "-52", ssid_line("Old"), kWpa),
+             block(b, 2412, "-51", ssid_line("Both2"), kRsn + kWpa) + block(c, 2412, "-52", ssid_line("Old"), kWpa),
          3,
          {{"Both1", a, -50, 1, 2412, 1, "WPA2"},
           {"Both2", b, -51, 1, 2412, 1, "WPA2"},
@@ -165,12 +169,12 @@ std::vector<DumpCase> dump_cases()
           {" pad ", c, -42, 1, 2412, 0, "Open"}}},
         {"a name of more than 32 bytes is cut to 32",
          block(a, 2412, "-40", ssid_line(std::string(40, 'x'))) + block(b, 2412, "-41", ssid_line([] {
-             std::string s;
-             for (int i = 0; i < 40; i++) {
-                 s += "\\x41";
-             }
-             return s;
-         }())),
+                                                                            std::string s;
+                                                                            for (int i = 0; i < 40; i++) {
+                                                                                s += "\\x41";
+                                                                            }
+                                                                            return s;
+                                                                        }())),
          2,
          {{std::string(32, 'x'), a, -40, 1, 2412, 0, "Open"}, {std::string(32, 'A'), b, -41, 1, 2412, 0, "Open"}}},
         {"address noted with the interface, lines before the first block ignored",
@@ -204,7 +208,7 @@ std::vector<DumpCase> dump_cases()
 
 TEST(WifiScanParse, RecordedDumps)
 {
-    for (const DumpCase &c : dump_cases()) {
+    for (const DumpCase & c : dump_cases()) {
         SCOPED_TRACE(c.name);
         Parsed parsed = parse_dump(c.dump);
         EXPECT_EQ(parsed.stored, c.stored);
@@ -226,7 +230,7 @@ TEST(WifiScanParse, AFullTableStopsTheReading)
     for (size_t i = 1; i < parsed.kept.size(); i++) {
         EXPECT_GE(parsed.kept[i - 1].signal, parsed.kept[i].signal);
     }
-    for (const Ap &ap : parsed.kept) {
+    for (const Ap & ap : parsed.kept) {
         EXPECT_NE(ap.ssid, "net128");
         EXPECT_NE(ap.ssid, "net129");
     }
@@ -250,9 +254,9 @@ TEST(WifiScanParse, FrequencyToChannel)
     const struct {
         int32_t freq;
         int32_t channel;
-    } cases[] = {{2484, 14}, {2412, 1},  {2472, 13}, {2417, 2}, {2411, 0}, {2473, 0}, {2477, 0},
-                 {5180, 36}, {5005, 1},  {5900, 180}, {5901, 0}, {5955, 0}, {58320, 0}, {0, 0}, {-1, 0}};
-    for (const auto &c : cases) {
+    } cases[] = {{2484, 14}, {2412, 1},   {2472, 13}, {2417, 2}, {2411, 0},  {2473, 0}, {2477, 0}, {5180, 36},
+                 {5005, 1},  {5900, 180}, {5901, 0},  {5955, 0}, {58320, 0}, {0, 0},    {-1, 0}};
+    for (const auto & c : cases) {
         EXPECT_EQ(wifi_freq_to_channel(c.freq), c.channel) << c.freq;
     }
 }
@@ -262,21 +266,16 @@ TEST(WifiScanParse, FrequencyToChannel)
 TEST(WifiNames, Unescape)
 {
     const struct {
-        const char *text;
-        const char *name;
+        const char * text;
+        const char * name;
     } cases[] = {
-        {"plain", "plain"},
-        {"\\xe4\\xb8\\xad\\xe6\\x96\\x87", "中文"},
-        {"\\x5c\\x22\\x27", "\\\"'"},
-        {"a\\\\b\\\"c\\ed\\ne\\rf\\tg", "a\\b\"c\033d\ne\rf\tg"},
-        {"tail\\", "tail\\"},
-        {"bad\\xZZ", "bad\\xZZ"},
-        {"cut\\x4", "cut\\x4"},
-        {"\\x00after", ""},
-        {"be\\x00fore", "be"},
-        {"\\q", "\\q"},
+        {"plain", "plain"},           {"\\xe4\\xb8\\xad\\xe6\\x96\\x87", "中文"},
+        {"\\x5c\\x22\\x27", "\\\"'"}, {"a\\\\b\\\"c\\ed\\ne\\rf\\tg", "a\\b\"c\033d\ne\rf\tg"},
+        {"tail\\", "tail\\"},         {"bad\\xZZ", "bad\\xZZ"},
+        {"cut\\x4", "cut\\x4"},       {"\\x00after", ""},
+        {"be\\x00fore", "be"},        {"\\q", "\\q"},
     };
-    for (const auto &c : cases) {
+    for (const auto & c : cases) {
         char out[WIFI_SSID_MAX + 1];
         wifi_ssid_unescape(c.text, out);
         EXPECT_STREQ(out, c.name) << c.text;
@@ -288,10 +287,10 @@ TEST(WifiNames, Unescape)
 TEST(WifiNetworkList, LineRule)
 {
     const struct {
-        const char *line;
+        const char * line;
         int usable;
-        const char *id;
-        const char *ssid;
+        const char * id;
+        const char * ssid;
         int flags;
     } cases[] = {
         {"network id / ssid / bssid / flags\n", 0, "", "", 0},
@@ -312,7 +311,7 @@ TEST(WifiNetworkList, LineRule)
         {"6\t\\xe6\\x88\\x91\\xe7\\x9a\\x84\tany\t\n", 1, "6", "我的", 0},
         {"7\tsay \\\"hi\\\"\\n\tany\t\n", 1, "7", "say \"hi\"\n", 0},
     };
-    for (const auto &c : cases) {
+    for (const auto & c : cases) {
         SCOPED_TRACE(c.line);
         char id[WIFI_NET_ID_MAX + 1] = "";
         char ssid[WIFI_SSID_MAX + 1] = "";
@@ -329,19 +328,18 @@ TEST(WifiNetworkList, LineRule)
 TEST(WifiStatus, OutputPerState)
 {
     const struct {
-        const char *name;
-        const char *output;
-        const char *state;
-        const char *bssid;
-        const char *id;
+        const char * name;
+        const char * output;
+        const char * state;
+        const char * bssid;
+        const char * id;
         int completed;
         int handshake;
     } cases[] = {
-        {"disconnected", "wpa_state=DISCONNECTED\naddress=02:00:00:00:01:00\nuuid=1234\n", "DISCONNECTED", "", "",
-         0, 0},
+        {"disconnected", "wpa_state=DISCONNECTED\naddress=02:00:00:00:01:00\nuuid=1234\n", "DISCONNECTED", "", "", 0,
+         0},
         {"scanning", "wpa_state=SCANNING\naddress=02:00:00:00:01:00\n", "SCANNING", "", "", 0, 0},
-        {"associating",
-         "bssid=3c:84:6a:10:20:01\nfreq=2437\nssid=Home\nid=1\nmode=station\nwpa_state=ASSOCIATING\n",
+        {"associating", "bssid=3c:84:6a:10:20:01\nfreq=2437\nssid=Home\nid=1\nmode=station\nwpa_state=ASSOCIATING\n",
          "ASSOCIATING", "3c:84:6a:10:20:01", "1", 0, 0},
         {"handshake", "bssid=3c:84:6a:10:20:01\nssid=Home\nwpa_state=4WAY_HANDSHAKE\n", "4WAY_HANDSHAKE",
          "3c:84:6a:10:20:01", "", 0, 1},
@@ -360,7 +358,7 @@ TEST(WifiStatus, OutputPerState)
          "wpa_state=ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZ\n",
          "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJK", "", "", 0, 0},
     };
-    for (const auto &c : cases) {
+    for (const auto & c : cases) {
         SCOPED_TRACE(c.name);
         wifi_status_poll_t poll = {};
         std::istringstream in(c.output);
@@ -381,10 +379,10 @@ TEST(WifiStatus, OutputPerState)
 TEST(WifiAddresses, AddressLines)
 {
     const struct {
-        const char *line;
+        const char * line;
         int usable;
-        const char *ip;
-        const char *netmask;  // "-" when the line gives none
+        const char * ip;
+        const char * netmask;  // "-" when the line gives none
     } cases[] = {
         {"    inet 192.168.1.23/24 brd 192.168.1.255 scope global dynamic wlan0\n", 1, "192.168.1.23", "255.255.255.0"},
         {"    inet 10.1.2.3/16 scope global wlan0\n", 1, "10.1.2.3", "255.255.0.0"},
@@ -399,7 +397,7 @@ TEST(WifiAddresses, AddressLines)
         {"    inet 1.2.3.4.5.6.7.8.9/24 scope global wlan0\n", 0, "", ""},
         {"    link/ether 02:00:00:00:01:00 brd ff:ff:ff:ff:ff:ff\n", 0, "", ""},
     };
-    for (const auto &c : cases) {
+    for (const auto & c : cases) {
         SCOPED_TRACE(c.line);
         char ip[16] = "";
         char netmask[16] = "-";
@@ -415,11 +413,11 @@ TEST(WifiAddresses, PrefixToMask)
 {
     const struct {
         int prefix;
-        const char *mask;
-    } cases[] = {{24, "255.255.255.0"}, {16, "255.255.0.0"}, {32, "255.255.255.255"}, {33, "255.255.255.255"},
-                 {0, "0.0.0.0"},        {-5, "0.0.0.0"},     {1, "128.0.0.0"},        {31, "255.255.255.254"},
-                 {20, "255.255.240.0"}};
-    for (const auto &c : cases) {
+        const char * mask;
+    } cases[] = {{24, "255.255.255.0"},   {16, "255.255.0.0"},     {32, "255.255.255.255"},
+                 {33, "255.255.255.255"}, {0, "0.0.0.0"},          {-5, "0.0.0.0"},
+                 {1, "128.0.0.0"},        {31, "255.255.255.254"}, {20, "255.255.240.0"}};
+    for (const auto & c : cases) {
         char mask[16];
         wifi_prefix_to_mask(c.prefix, mask);
         EXPECT_STREQ(mask, c.mask) << c.prefix;
@@ -436,9 +434,9 @@ TEST(WifiAddresses, RouteAndResolverLines)
     EXPECT_FALSE(wifi_parse_route_line("default via 192.168.100.100.1 dev wlan0\n", gw));
 
     const struct {
-        const char *line;
+        const char * line;
         int usable;
-        const char *dns;
+        const char * dns;
     } cases[] = {
         {"nameserver 192.168.1.1\n", 1, "192.168.1.1"},
         {"nameserver 8.8.8.8 # google\n", 1, "8.8.8.8"},
@@ -448,7 +446,7 @@ TEST(WifiAddresses, RouteAndResolverLines)
         {"  nameserver 1.1.1.1\n", 0, ""},
         {"nameservers 1.1.1.1\n", 0, ""},
     };
-    for (const auto &c : cases) {
+    for (const auto & c : cases) {
         char dns[16] = "";
         EXPECT_EQ(wifi_parse_resolv_line(c.line, dns), c.usable) << c.line;
         EXPECT_STREQ(dns, c.dns) << c.line;
@@ -461,9 +459,9 @@ TEST(WifiAddresses, RouteAndResolverLines)
 
 // Every line wifi_read_line gives for output that printf makes of `format`,
 // with a 16-byte buffer.
-std::vector<std::string> lines_read(const char *format)
+std::vector<std::string> lines_read(const char * format)
 {
-    const char *const argv[] = {"printf", format, nullptr};
+    const char * const argv[] = {"printf", format, nullptr};
     cmd_pipe_t pipe;
     std::vector<std::string> lines;
     if (cmd_open_argv(&pipe, argv, 10000) != 0) {
@@ -485,7 +483,7 @@ std::vector<std::string> lines_read(const char *format)
 TEST(WifiReadLine, TheTailOfALongLineNeverPosesAsALine)
 {
     const struct {
-        const char *format;
+        const char * format;
         std::vector<std::string> lines;
     } cases[] = {
         {"short\nline\n", {"short\n", "line\n"}},
@@ -499,7 +497,7 @@ TEST(WifiReadLine, TheTailOfALongLineNeverPosesAsALine)
         {"ab\\000\n", {"ab"}},
         {"no end", {"no end"}},
     };
-    for (const auto &c : cases) {
+    for (const auto & c : cases) {
         EXPECT_EQ(lines_read(c.format), c.lines) << c.format;
     }
 }
@@ -508,7 +506,7 @@ TEST(WifiPlainForms, WhatMayStandInACommand)
 {
     const struct {
         int (*check)(const char *);
-        const char *value;
+        const char * value;
         int valid;
     } cases[] = {
         {wifi_valid_ifname, "wlan0", 1},
@@ -547,7 +545,7 @@ TEST(WifiPlainForms, WhatMayStandInACommand)
         {wifi_valid_netmask, "24;id", 0},
         {wifi_valid_netmask, "", 0},
     };
-    for (const auto &c : cases) {
+    for (const auto & c : cases) {
         EXPECT_EQ(c.check(c.value), c.valid) << (c.value ? c.value : "(null)");
     }
 }

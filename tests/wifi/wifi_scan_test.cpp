@@ -13,15 +13,14 @@
 namespace wifi_test {
 namespace {
 
-const char *const kWorld =
-    "ap 3c:84:6a:10:20:01 2437 -42 wpa2 Living-Room\n"
-    "ap 3c:84:6a:10:20:02 5180 -58 wpa-wpa2 Living-Room\n"
-    "ap 60:a4:4c:30:40:01 2412 -51 wpa2 我的网络\n"
-    "ap 10:fe:ed:50:60:01 2462 -63 open Cafe\\x20Guest\n"
-    "ap 10:fe:ed:50:60:02 2412 -76 wpa Old-Router\n"
-    "ap 00:11:22:33:44:55 5240 -69 wpa2 Lab hidden\n"
-    "ap 00:11:22:33:44:56 5260 -80 wpa2 Lab2 hidden\n"
-    "ap 02:66:66:66:66:66 2472 -85 wpa2 $(touch\\x20p1)'`;\\x0aid\n";
+const char * const kWorld = "ap 3c:84:6a:10:20:01 2437 -42 wpa2 Living-Room\n"
+                            "ap 3c:84:6a:10:20:02 5180 -58 wpa-wpa2 Living-Room\n"
+                            "ap 60:a4:4c:30:40:01 2412 -51 wpa2 我的网络\n"
+                            "ap 10:fe:ed:50:60:01 2462 -63 open Cafe\\x20Guest\n"
+                            "ap 10:fe:ed:50:60:02 2412 -76 wpa Old-Router\n"
+                            "ap 00:11:22:33:44:55 5240 -69 wpa2 Lab hidden\n"
+                            "ap 00:11:22:33:44:56 5260 -80 wpa2 Lab2 hidden\n"
+                            "ap 02:66:66:66:66:66 2472 -85 wpa2 $(touch\\x20p1)'`;\\x0aid\n";
 
 struct Row {
     std::string ssid;
@@ -33,7 +32,7 @@ struct Row {
 std::vector<Row> ap_rows()
 {
     int32_t count = -1;
-    const wifi_ap_t *aps = wifi_scanner_get_ap_list(&count);
+    const wifi_ap_t * aps = wifi_scanner_get_ap_list(&count);
     std::vector<Row> rows;
     for (int32_t i = 0; i < count; i++) {
         rows.push_back({aps[i].ssid, aps[i].signal, aps[i].channel, aps[i].enc});
@@ -41,23 +40,19 @@ std::vector<Row> ap_rows()
     return rows;
 }
 
-bool operator==(const Row &a, const Row &b)
+bool operator==(const Row & a, const Row & b)
 {
     return a.ssid == b.ssid && a.signal == b.signal && a.channel == b.channel && a.enc == b.enc;
 }
 
-std::ostream &operator<<(std::ostream &out, const Row &r)
+std::ostream & operator<<(std::ostream & out, const Row & r)
 {
     return out << "{\"" << r.ssid << "\" " << r.signal << " ch" << r.channel << " " << r.enc << "}";
 }
 
 const std::vector<Row> kWorldRows = {
-    {"Living-Room", -42, 6, "WPA2"},
-    {"我的网络", -51, 1, "WPA2"},
-    {"Cafe Guest", -63, 11, "Open"},
-    {"<hidden>", -69, 48, "WPA2"},
-    {"Old-Router", -76, 1, "WPA"},
-    {"$(touch p1)'`;\nid", -85, 13, "WPA2"},
+    {"Living-Room", -42, 6, "WPA2"}, {"我的网络", -51, 1, "WPA2"},  {"Cafe Guest", -63, 11, "Open"},
+    {"<hidden>", -69, 48, "WPA2"},   {"Old-Router", -76, 1, "WPA"}, {"$(touch p1)'`;\nid", -85, 13, "WPA2"},
 };
 
 class WifiScan : public WifiTest {
@@ -88,15 +83,18 @@ TEST_F(WifiScan, PublishesStrongestFirstOneRecordPerName)
     EXPECT_FALSE(access(path("p1").c_str(), F_OK) == 0);
 
     std::vector<std::string> out = lines_of(log());
-    EXPECT_TRUE(in_order(out, {
-        "[WiFi] scan start on wlan0",
-        "cmd ---> iw dev wlan0 scan trigger 2>/dev/null \r",
-        "cmd ---> iw dev wlan0 scan dump 2>/dev/null \r",
-        "[WiFi] AP[0]: SSID=\"Living-Room\" BSSID=3c:84:6a:10:20:01 CH=6 SIG=-42 ENC=WPA2 (encrypted)  FREQ=2437",
-        "[WiFi] AP[7]: SSID=\"$(touch p1)'`;\\x0aid\" BSSID=02:66:66:66:66:66 CH=13 SIG=-85 ENC=WPA2 (encrypted)",
-        "[WiFi] dedup: 8 -> 6 unique SSIDs",
-        "[WiFi] scan done: 8 APs found (6 unique)",
-    })) << log();
+    EXPECT_TRUE(in_order(
+        out,
+        {
+            "[WiFi] scan start on wlan0",
+            "cmd ---> iw dev wlan0 scan trigger 2>/dev/null \r",
+            "cmd ---> iw dev wlan0 scan dump 2>/dev/null \r",
+            "[WiFi] AP[0]: SSID=\"Living-Room\" BSSID=3c:84:6a:10:20:01 CH=6 SIG=-42 ENC=WPA2 (encrypted)  FREQ=2437",
+            "[WiFi] AP[7]: SSID=\"$(touch p1)'`;\\x0aid\" BSSID=02:66:66:66:66:66 CH=13 SIG=-85 ENC=WPA2 (encrypted)",
+            "[WiFi] dedup: 8 -> 6 unique SSIDs",
+            "[WiFi] scan done: 8 APs found (6 unique)",
+        }))
+        << log();
 }
 
 TEST_F(WifiScan, AFailedScanKeepsTheLastList)
@@ -196,7 +194,7 @@ class WifiSaved : public WifiTest {};
 std::vector<std::pair<std::string, int>> saved_rows()
 {
     int32_t count = -1;
-    const wifi_saved_net_t *nets = wifi_scanner_get_saved_networks(&count);
+    const wifi_saved_net_t * nets = wifi_scanner_get_saved_networks(&count);
     std::vector<std::pair<std::string, int>> rows;
     for (int32_t i = 0; i < count; i++) {
         rows.emplace_back(nets[i].ssid, nets[i].net_id);
@@ -250,13 +248,13 @@ TEST_F(WifiSaved, ForgetRemovesEveryEntryOfTheNameAndSavesOnce)
 {
     scenario("saved Home old\nsaved Other pw\nsaved Home new\n");
     EXPECT_EQ(wifi_scanner_forget_network("Home"), 2);
-    EXPECT_EQ(call_lines(), (std::vector<std::string>{
-                                "wpa_cli -i wlan0 list_networks", "wpa_cli -i wlan0 remove_network 0",
-                                "wpa_cli -i wlan0 remove_network 2", "wpa_cli -i wlan0 save_config"}));
+    EXPECT_EQ(call_lines(),
+              (std::vector<std::string>{"wpa_cli -i wlan0 list_networks", "wpa_cli -i wlan0 remove_network 0",
+                                        "wpa_cli -i wlan0 remove_network 2", "wpa_cli -i wlan0 save_config"}));
     EXPECT_EQ(saved_rows(), (std::vector<std::pair<std::string, int>>{{"Other", 1}}));
-    EXPECT_TRUE(in_order(lines_of(log()), {"[WiFi] forgetting network 0 (\"Home\")",
-                                           "[WiFi] forgetting network 2 (\"Home\")",
-                                           "[WiFi] forget_network: removed 2 entries for \"Home\""}));
+    EXPECT_TRUE(
+        in_order(lines_of(log()), {"[WiFi] forgetting network 0 (\"Home\")", "[WiFi] forgetting network 2 (\"Home\")",
+                                   "[WiFi] forget_network: removed 2 entries for \"Home\""}));
     EXPECT_NE(read("state/saved").find("Other"), std::string::npos);
     EXPECT_EQ(read("state/saved").find("Home"), std::string::npos);
 }
@@ -268,9 +266,9 @@ TEST_F(WifiSaved, ForgetLogsTheNameEscaped)
     EXPECT_EQ(wifi_scanner_forget_network(test_support::kHostileName.c_str()), 1);
     const std::string out = log();
     EXPECT_EQ(out.find(test_support::kHostileName), std::string::npos) << out;
-    EXPECT_TRUE(in_order(lines_of(out), {"[WiFi] forgetting network 0 (\"" + test_support::kHostileShown + "\")",
-                                         "[WiFi] forget_network: removed 1 entries for \"" +
-                                             test_support::kHostileShown + "\""}))
+    EXPECT_TRUE(in_order(lines_of(out),
+                         {"[WiFi] forgetting network 0 (\"" + test_support::kHostileShown + "\")",
+                          "[WiFi] forget_network: removed 1 entries for \"" + test_support::kHostileShown + "\""}))
         << out;
 }
 
@@ -281,8 +279,8 @@ TEST_F(WifiSaved, ForgetOfAnUnknownOrEmptyNameChangesNothing)
     EXPECT_EQ(wifi_scanner_forget_network("Hom"), 0);
     EXPECT_EQ(wifi_scanner_forget_network(""), 0);
     EXPECT_EQ(wifi_scanner_forget_network(nullptr), 0);
-    EXPECT_EQ(call_lines(), (std::vector<std::string>{"wpa_cli -i wlan0 list_networks",
-                                                      "wpa_cli -i wlan0 list_networks"}));
+    EXPECT_EQ(call_lines(),
+              (std::vector<std::string>{"wpa_cli -i wlan0 list_networks", "wpa_cli -i wlan0 list_networks"}));
 }
 
 }  // namespace

@@ -23,11 +23,11 @@ protected:
         scenario(kConnWorld);
     }
 
-    const wifi_conn_info_t &info() { return *wifi_scanner_get_conn_info(); }
+    const wifi_conn_info_t & info() { return *wifi_scanner_get_conn_info(); }
 
-    bool called(const std::string &prefix)
+    bool called(const std::string & prefix)
     {
-        for (const std::string &line : call_lines()) {
+        for (const std::string & line : call_lines()) {
             if (line.rfind(prefix, 0) == 0) {
                 return true;
             }
@@ -44,10 +44,10 @@ TEST_F(WifiThreads, ScanWhileConnecting)
     wifi_scanner_trigger_scan();
     wait_scan();
     int32_t count = 0;
-    const wifi_ap_t *aps = wifi_scanner_get_ap_list(&count);
+    const wifi_ap_t * aps = wifi_scanner_get_ap_list(&count);
     // Every access point of the world has a name of its own.
     std::vector<std::string> world = lines_of(kConnWorld);
-    auto is_ap = [](const std::string &line) { return line.rfind("ap ", 0) == 0; };
+    auto is_ap = [](const std::string & line) { return line.rfind("ap ", 0) == 0; };
     ASSERT_EQ(count, std::count_if(world.begin(), world.end(), is_ap));
     EXPECT_STREQ(aps[0].ssid, "Home");
     EXPECT_EQ(wifi_scanner_is_conn_done(), 0);
@@ -124,7 +124,7 @@ TEST_F(WifiThreads, TheGuiThreadAndTheWorkerEachGetTheirOwnLine)
     wifi_scanner_connect("Far", "whatever");
     int rounds = 0;
     while (wifi_scanner_is_conn_done() == 0) {
-        const char *line = shell_getline("echo gui-thread");
+        const char * line = shell_getline("echo gui-thread");
         EXPECT_STREQ(line, "gui-thread");
         rounds++;
     }
@@ -153,7 +153,7 @@ TEST_F(WifiThreads, TwoConnectsInARow)
     EXPECT_STREQ(info().bssid, "10:fe:ed:50:60:01");
 
     int adds = 0;
-    for (const std::string &line : call_lines()) {
+    for (const std::string & line : call_lines()) {
         adds += line == "wpa_cli -i wlan0 add_network";
     }
     EXPECT_EQ(adds, 2);

@@ -22,9 +22,9 @@ namespace fs = std::filesystem;
 
 class Sandbox : public ::testing::Environment {
 public:
-    static Sandbox &get()
+    static Sandbox & get()
     {
-        static Sandbox *sandbox = new Sandbox;
+        static Sandbox * sandbox = new Sandbox;
         return *sandbox;
     }
 
@@ -57,26 +57,26 @@ const bool kRegistered = [] {
 
 }  // namespace
 
-const std::string &sandbox_root()
+const std::string & sandbox_root()
 {
     return Sandbox::get().root;
 }
 
-std::string sandbox_path(const std::string &relative)
+std::string sandbox_path(const std::string & relative)
 {
     return sandbox_root() + "/" + relative;
 }
 
-const std::vector<std::string> &default_tools()
+const std::vector<std::string> & default_tools()
 {
-    static const std::vector<std::string> tools = {"iw", "wpa_cli", "wpa_supplicant", "udhcpc",
-                                                   "ip", "connmanctl", "pidof", "killall"};
+    static const std::vector<std::string> tools = {"iw", "wpa_cli",    "wpa_supplicant", "udhcpc",
+                                                   "ip", "connmanctl", "pidof",          "killall"};
     return tools;
 }
 
 void sandbox_prepare(void (*sleep_fn)(uint32_t ms))
 {
-    for (const char *dir : {"state", "etc", "tmp"}) {
+    for (const char * dir : {"state", "etc", "tmp"}) {
         fs::remove_all(sandbox_path(dir));
     }
     fs::create_directories(sandbox_path("etc"));
@@ -92,12 +92,12 @@ void sandbox_prepare(void (*sleep_fn)(uint32_t ms))
     wifi_reset_answers();
 }
 
-void sandbox_tools(const std::vector<std::string> &names)
+void sandbox_tools(const std::vector<std::string> & names)
 {
     fs::remove_all(sandbox_path("bin"));
     fs::create_directories(sandbox_path("bin"));
     fs::create_symlink(fs::canonical("/usr/bin/which"), sandbox_path("bin/which"));
-    for (const std::string &name : names) {
+    for (const std::string & name : names) {
         const std::string tool = WIRELESS_BIN + std::string("/") + name;
         if (name == "udhcpc" || name == "dhcpcd") {
             fs::copy_file(tool, sandbox_path("bin/" + name));
@@ -107,7 +107,7 @@ void sandbox_tools(const std::vector<std::string> &names)
     }
 }
 
-void sandbox_scenario(const std::string &lines)
+void sandbox_scenario(const std::string & lines)
 {
     std::ofstream(sandbox_path("scenario"), std::ios::binary | std::ios::trunc)
         << "state " + sandbox_path("state") + "\n" + lines;
@@ -125,7 +125,7 @@ std::vector<std::string> sandbox_call_lines()
     std::vector<std::string> out;
     for (std::string line; std::getline(in, line);) {
         std::string text;
-        for (const std::string &word : wireless::split_words(line)) {
+        for (const std::string & word : wireless::split_words(line)) {
             text += (text.empty() ? "" : " ") + word;
         }
         out.push_back(text);
@@ -137,7 +137,7 @@ std::string sandbox_joined_network()
 {
     constexpr int kPolls = 10;
     constexpr int32_t kLimitMs = 30000;
-    const char *const argv[] = {"wpa_cli", "-i", "wlan0", "status", nullptr};
+    const char * const argv[] = {"wpa_cli", "-i", "wlan0", "status", nullptr};
     for (int i = 0; i < kPolls; i++) {
         cmd_pipe_t pipe;
         if (cmd_open_argv(&pipe, argv, kLimitMs) != 0) {
@@ -189,7 +189,7 @@ std::vector<DhcpClient> sandbox_dhcp_clients()
     const std::string clients[] = {sandbox_path("bin/udhcpc"), sandbox_path("bin/dhcpcd")};
     std::error_code ec;
     for (fs::directory_iterator it("/proc", ec), end; !ec && it != end; it.increment(ec)) {
-        const fs::path &entry = it->path();
+        const fs::path & entry = it->path();
         const std::string name = entry.filename().string();
         if (name.find_first_not_of("0123456789") != std::string::npos) {
             continue;
@@ -209,10 +209,10 @@ std::vector<DhcpClient> sandbox_dhcp_clients()
     return out;
 }
 
-bool in_order(const std::vector<std::string> &haystack, const std::vector<std::string> &needle)
+bool in_order(const std::vector<std::string> & haystack, const std::vector<std::string> & needle)
 {
     size_t at = 0;
-    for (const std::string &line : haystack) {
+    for (const std::string & line : haystack) {
         if (at < needle.size() && line == needle[at]) {
             at++;
         }

@@ -12,11 +12,11 @@
 
 namespace wifi_test {
 
-const std::string &sandbox_root();
-std::string sandbox_path(const std::string &relative);
+const std::string & sandbox_root();
+std::string sandbox_path(const std::string & relative);
 
 // The stand-ins every test has unless it chooses (all but dhcpcd).
-const std::vector<std::string> &default_tools();
+const std::vector<std::string> & default_tools();
 
 // For the next test: fresh etc/ and tmp/ (private), no state/, the default
 // tools; the backend's files point into the sandbox, its interface is wlan0,
@@ -25,9 +25,9 @@ void sandbox_prepare(void (*sleep_fn)(uint32_t ms));
 // bin/ with `which` and these stand-ins only. The DHCP clients are copies:
 // the backend stops the clients of the device by their executable, so the
 // clients of each sandbox are its own.
-void sandbox_tools(const std::vector<std::string> &names);
+void sandbox_tools(const std::vector<std::string> & names);
 // The scenario: these lines behind the line naming the stand-ins' state.
-void sandbox_scenario(const std::string &lines);
+void sandbox_scenario(const std::string & lines);
 // A clean connection record, whatever ran before (the stand-ins' state goes
 // with it). Needs a scenario.
 void sandbox_disconnect();
@@ -53,6 +53,6 @@ std::vector<DhcpClient> sandbox_dhcp_clients();
 
 // True when `needle` occurs in order within `haystack` (others may come in
 // between).
-bool in_order(const std::vector<std::string> &haystack, const std::vector<std::string> &needle);
+bool in_order(const std::vector<std::string> & haystack, const std::vector<std::string> & needle);
 
 }  // namespace wifi_test

@@ -113,10 +113,10 @@ int direction_changes(const std::vector<std::pair<uint32_t, int32_t>> & v)
 {
     int changes = 0;
     int dir = 0;
-    for(size_t i = 1; i < v.size(); i++) {
+    for (size_t i = 1; i < v.size(); i++) {
         int d = v[i].second > v[i - 1].second ? 1 : (v[i].second < v[i - 1].second ? -1 : 0);
-        if(d != 0 && dir != 0 && d != dir) changes++;
-        if(d != 0) dir = d;
+        if (d != 0 && dir != 0 && d != dir) changes++;
+        if (d != 0) dir = d;
     }
     return changes;
 }
@@ -331,10 +331,10 @@ TEST_F(Anim, FadeInScreenLoadTimeline)
     lv_obj_t * old_scr = lv_screen_active();
     lv_obj_t * new_scr = lv_obj_create(nullptr);
     LoadLog log;
-    for(lv_event_code_t c : {LV_EVENT_SCREEN_UNLOAD_START, LV_EVENT_SCREEN_UNLOADED, LV_EVENT_DELETE}) {
+    for (lv_event_code_t c : {LV_EVENT_SCREEN_UNLOAD_START, LV_EVENT_SCREEN_UNLOADED, LV_EVENT_DELETE}) {
         lv_obj_add_event_cb(old_scr, log_screen_event, c, &log);
     }
-    for(lv_event_code_t c : {LV_EVENT_SCREEN_LOAD_START, LV_EVENT_SCREEN_LOADED}) {
+    for (lv_event_code_t c : {LV_EVENT_SCREEN_LOAD_START, LV_EVENT_SCREEN_LOADED}) {
         lv_obj_add_event_cb(new_scr, log_screen_event, c, &log);
     }
     run_for(11);
@@ -344,12 +344,12 @@ TEST_F(Anim, FadeInScreenLoadTimeline)
 
     std::vector<int> opas;
     int last = LV_OPA_TRANSP;
-    for(int i = 0; i < 450; i++) {
+    for (int i = 0; i < 450; i++) {
         run_for(1);
         int opa = lv_obj_get_style_opa(new_scr, LV_PART_MAIN);
-        if(opa != last) opas.push_back(opa);
+        if (opa != last) opas.push_back(opa);
         last = opa;
-        if(now() == 200) {
+        if (now() == 200) {
             EXPECT_EQ(lv_screen_active(), new_scr);
             EXPECT_EQ(lv_display_get_screen_prev(display()), old_scr) << "both drawn while fading";
         }

@@ -13,32 +13,54 @@ namespace {
 
 std::vector<std::string> calls;
 
-void base_ctor(const lv_obj_class_t *, lv_obj_t *) { calls.push_back("base ctor"); }
-void base_dtor(const lv_obj_class_t *, lv_obj_t *) { calls.push_back("base dtor"); }
-void leaf_ctor(const lv_obj_class_t *, lv_obj_t *) { calls.push_back("leaf ctor"); }
-void leaf_dtor(const lv_obj_class_t *, lv_obj_t *) { calls.push_back("leaf dtor"); }
+void base_ctor(const lv_obj_class_t *, lv_obj_t *)
+{
+    calls.push_back("base ctor");
+}
+void base_dtor(const lv_obj_class_t *, lv_obj_t *)
+{
+    calls.push_back("base dtor");
+}
+void leaf_ctor(const lv_obj_class_t *, lv_obj_t *)
+{
+    calls.push_back("leaf ctor");
+}
+void leaf_dtor(const lv_obj_class_t *, lv_obj_t *)
+{
+    calls.push_back("leaf dtor");
+}
 
 extern const lv_obj_class_t base_class;
 
 void base_event(const lv_obj_class_t *, lv_event_t * e)
 {
-    if(lv_obj_event_base(&base_class, e) != LV_RESULT_OK) return;
-    if(lv_event_get_code(e) == LV_EVENT_VALUE_CHANGED) calls.push_back("base event");
+    if (lv_obj_event_base(&base_class, e) != LV_RESULT_OK) return;
+    if (lv_event_get_code(e) == LV_EVENT_VALUE_CHANGED) calls.push_back("base event");
 }
 
 const lv_obj_class_t base_class = {
-    &lv_obj_class, base_ctor, base_dtor, base_event, nullptr, "base", 0, 0,
-    LV_OBJ_CLASS_EDITABLE_INHERIT, LV_OBJ_CLASS_GROUP_DEF_INHERIT, 0, LV_OBJ_CLASS_THEME_INHERITABLE_TRUE,
+    &lv_obj_class,
+    base_ctor,
+    base_dtor,
+    base_event,
+    nullptr,
+    "base",
+    0,
+    0,
+    LV_OBJ_CLASS_EDITABLE_INHERIT,
+    LV_OBJ_CLASS_GROUP_DEF_INHERIT,
+    0,
+    LV_OBJ_CLASS_THEME_INHERITABLE_TRUE,
 };
 
 extern const lv_obj_class_t leaf_class;
 
 void leaf_event(const lv_obj_class_t *, lv_event_t * e)
 {
-    if(lv_obj_event_base(&leaf_class, e) != LV_RESULT_OK) return;
+    if (lv_obj_event_base(&leaf_class, e) != LV_RESULT_OK) return;
     lv_event_code_t code = lv_event_get_code(e);
-    if(code == LV_EVENT_VALUE_CHANGED) calls.push_back("leaf event");
-    if(code == LV_EVENT_GET_SELF_SIZE) {
+    if (code == LV_EVENT_VALUE_CHANGED) calls.push_back("leaf event");
+    if (code == LV_EVENT_GET_SELF_SIZE) {
         lv_point_t * p = lv_event_get_self_size_info(e);
         p->x = 40;
         p->y = 20;
@@ -46,8 +68,18 @@ void leaf_event(const lv_obj_class_t *, lv_event_t * e)
 }
 
 const lv_obj_class_t leaf_class = {
-    &base_class, leaf_ctor, leaf_dtor, leaf_event, nullptr, "leaf", LV_SIZE_CONTENT, LV_SIZE_CONTENT,
-    LV_OBJ_CLASS_EDITABLE_TRUE, LV_OBJ_CLASS_GROUP_DEF_INHERIT, 0, LV_OBJ_CLASS_THEME_INHERITABLE_TRUE,
+    &base_class,
+    leaf_ctor,
+    leaf_dtor,
+    leaf_event,
+    nullptr,
+    "leaf",
+    LV_SIZE_CONTENT,
+    LV_SIZE_CONTENT,
+    LV_OBJ_CLASS_EDITABLE_TRUE,
+    LV_OBJ_CLASS_GROUP_DEF_INHERIT,
+    0,
+    LV_OBJ_CLASS_THEME_INHERITABLE_TRUE,
 };
 
 struct Payload : gui::core::InstanceData {

@@ -55,7 +55,7 @@ protected:
 
     static void run_for(uint32_t ms)
     {
-        for(uint32_t i = 0; i < ms; i++) {
+        for (uint32_t i = 0; i < ms; i++) {
             clock_ms++;
             lv_timer_handler();
         }
@@ -136,7 +136,7 @@ TEST_F(Displays, PartialModeFlushesBandsThatFitTheBuffer)
     lv_refr_now(d);
     ASSERT_EQ(p.flushed.size(), 4u);
     const int32_t tops[] = {0, 30, 60, 90};
-    for(size_t i = 0; i < 4; i++) {
+    for (size_t i = 0; i < 4; i++) {
         EXPECT_EQ(p.flushed[i].y1, tops[i]);
         EXPECT_EQ(p.flushed[i].x2, 99);
     }
@@ -175,10 +175,10 @@ TEST_F(Displays, ADisplayWithoutBuffersSaysSoOnceAndCountsUntilItHasSome)
     lv_display_t * d = lv_display_create(100, 80);
     lv_display_set_flush_cb(d, flush_cb);
     lv_display_set_user_data(d, &p);
-    for(int round = 0; round < 2; round++) {
+    for (int round = 0; round < 2; round++) {
         SCOPED_TRACE(round);
         log_lines.clear();
-        for(int i = 0; i < 40; i++) {
+        for (int i = 0; i < 40; i++) {
             lv_obj_invalidate(lv_screen_active());
             lv_refr_now(d);
             clock_ms += 33;
@@ -263,7 +263,7 @@ struct DoubleBuffered {
 void double_flush(lv_display_t * disp, const lv_area_t *, uint8_t * px)
 {
     auto * p = static_cast<DoubleBuffered *>(lv_display_get_user_data(disp));
-    if(lv_display_flush_is_last(disp)) p->shown.push_back(px);
+    if (lv_display_flush_is_last(disp)) p->shown.push_back(px);
     lv_display_flush_ready(disp);
 }
 
@@ -275,8 +275,7 @@ TEST_F(Displays, DirectModeWithTwoBuffersKeepsBothInStep)
     p.a.assign(static_cast<size_t>(w) * h * 4, 0);
     p.b.assign(p.a.size(), 0);
     lv_display_t * d = lv_display_create(w, h);
-    lv_display_set_buffers(d, p.a.data(), p.b.data(), static_cast<uint32_t>(p.a.size()),
-                           LV_DISPLAY_RENDER_MODE_DIRECT);
+    lv_display_set_buffers(d, p.a.data(), p.b.data(), static_cast<uint32_t>(p.a.size()), LV_DISPLAY_RENDER_MODE_DIRECT);
     lv_display_set_flush_cb(d, double_flush);
     lv_display_set_user_data(d, &p);
     EXPECT_TRUE(lv_display_is_double_buffered(d));

@@ -41,8 +41,8 @@ TEST_F(Events, FiltersPreprocessOrderAndAll)
 
     lv_obj_send_event(obj, LV_EVENT_CLICKED, nullptr);
     lv_obj_send_event(obj, LV_EVENT_VALUE_CHANGED, nullptr);
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"pre:CLICKED", "all:CLICKED", "clicked:CLICKED",
-                                                   "all:VALUE_CHANGED"}));
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"pre:CLICKED", "all:CLICKED", "clicked:CLICKED", "all:VALUE_CHANGED"}));
 
     EXPECT_EQ(lv_obj_get_event_count(obj), 3u);
     EXPECT_EQ(lv_obj_remove_event_cb_with_user_data(obj, record, &all), 1u);
@@ -166,8 +166,8 @@ TEST_F(Events, DeleteIsPreOrderAndTheParentHearsOnce)
     lv_obj_null_on_delete(&watched);
 
     lv_obj_delete(p);
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"P:DELETE", "C1:DELETE", "G:DELETE", "C2:DELETE",
-                                                   "screen:CHILD_DELETED"}));
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"P:DELETE", "C1:DELETE", "G:DELETE", "C2:DELETE", "screen:CHILD_DELETED"}));
     EXPECT_EQ(watched, nullptr);
 }
 
@@ -234,19 +234,19 @@ TEST_F(Events, DefaultFlagsOfScreensAndChildren)
     lv_obj_t * child = lv_obj_create(scr);
     const lv_obj_flag_t child_only[] = {LV_OBJ_FLAG_PRESS_LOCK, LV_OBJ_FLAG_SCROLL_CHAIN_HOR,
                                         LV_OBJ_FLAG_SCROLL_CHAIN_VER, LV_OBJ_FLAG_GESTURE_BUBBLE};
-    const lv_obj_flag_t both[] = {LV_OBJ_FLAG_CLICKABLE,        LV_OBJ_FLAG_CLICK_FOCUSABLE, LV_OBJ_FLAG_SCROLLABLE,
-                                  LV_OBJ_FLAG_SCROLL_ELASTIC,   LV_OBJ_FLAG_SCROLL_MOMENTUM,
-                                  LV_OBJ_FLAG_SCROLL_WITH_ARROW, LV_OBJ_FLAG_SNAPPABLE};
-    for(lv_obj_flag_t f : both) {
+    const lv_obj_flag_t both[] = {
+        LV_OBJ_FLAG_CLICKABLE,       LV_OBJ_FLAG_CLICK_FOCUSABLE,   LV_OBJ_FLAG_SCROLLABLE, LV_OBJ_FLAG_SCROLL_ELASTIC,
+        LV_OBJ_FLAG_SCROLL_MOMENTUM, LV_OBJ_FLAG_SCROLL_WITH_ARROW, LV_OBJ_FLAG_SNAPPABLE};
+    for (lv_obj_flag_t f : both) {
         EXPECT_TRUE(lv_obj_has_flag(scr, f)) << f;
         EXPECT_TRUE(lv_obj_has_flag(child, f)) << f;
     }
-    for(lv_obj_flag_t f : child_only) {
+    for (lv_obj_flag_t f : child_only) {
         EXPECT_FALSE(lv_obj_has_flag(scr, f)) << f;
         EXPECT_TRUE(lv_obj_has_flag(child, f)) << f;
     }
-    EXPECT_FALSE(lv_obj_has_flag_any(child, static_cast<lv_obj_flag_t>(LV_OBJ_FLAG_HIDDEN | LV_OBJ_FLAG_CHECKABLE |
-                                                                       LV_OBJ_FLAG_EVENT_BUBBLE)));
+    EXPECT_FALSE(lv_obj_has_flag_any(
+        child, static_cast<lv_obj_flag_t>(LV_OBJ_FLAG_HIDDEN | LV_OBJ_FLAG_CHECKABLE | LV_OBJ_FLAG_EVENT_BUBBLE)));
     EXPECT_FALSE(lv_obj_has_flag(lv_layer_top(), LV_OBJ_FLAG_CLICKABLE));
     EXPECT_TRUE(lv_obj_has_flag(lv_layer_bottom(), LV_OBJ_FLAG_CLICKABLE));
 

@@ -59,7 +59,7 @@ TEST_F(Layout, WidthWithPercentagesAndLimits)
         {"percent max", 390, 0, LV_PCT(100), 380},
     };
     lv_obj_t * parent = bare(lv_screen_active(), 400, 300, 10);
-    for(const auto & c : cases) {
+    for (const auto & c : cases) {
         lv_obj_t * o = bare(parent, c.w, 10);
         lv_obj_set_style_min_width(o, c.min_w, 0);
         lv_obj_set_style_max_width(o, c.max_w, 0);
@@ -133,13 +133,13 @@ struct AlignCase {
 TEST_F(Layout, AlignmentInsideTheContentArea)
 {
     const AlignCase cases[] = {
-        {LV_ALIGN_DEFAULT, 0, 0},        {LV_ALIGN_TOP_MID, 75, 0},    {LV_ALIGN_TOP_RIGHT, 150, 0},
-        {LV_ALIGN_LEFT_MID, 0, 45},      {LV_ALIGN_CENTER, 75, 45},    {LV_ALIGN_RIGHT_MID, 150, 45},
-        {LV_ALIGN_BOTTOM_LEFT, 0, 90},   {LV_ALIGN_BOTTOM_MID, 75, 90}, {LV_ALIGN_BOTTOM_RIGHT, 150, 90},
+        {LV_ALIGN_DEFAULT, 0, 0},      {LV_ALIGN_TOP_MID, 75, 0},     {LV_ALIGN_TOP_RIGHT, 150, 0},
+        {LV_ALIGN_LEFT_MID, 0, 45},    {LV_ALIGN_CENTER, 75, 45},     {LV_ALIGN_RIGHT_MID, 150, 45},
+        {LV_ALIGN_BOTTOM_LEFT, 0, 90}, {LV_ALIGN_BOTTOM_MID, 75, 90}, {LV_ALIGN_BOTTOM_RIGHT, 150, 90},
         {LV_ALIGN_OUT_TOP_LEFT, 0, 0},
     };
     lv_obj_t * parent = bare(lv_screen_active(), 221, 121, 10);  // content 201 x 101
-    for(const auto & c : cases) {
+    for (const auto & c : cases) {
         lv_obj_t * o = bare(parent, 51, 11);
         lv_obj_align(o, c.align, 0, 0);
         lv_obj_update_layout(o);
@@ -188,16 +188,35 @@ TEST_F(Layout, FlexPlacementTable)
         {"start with gaps", LV_FLEX_FLOW_ROW, S, S, S, {30, 30, 30}, {P{0, 0}, P{60, 0}, P{120, 0}}},
         {"end", LV_FLEX_FLOW_ROW, E, S, S, {30, 30, 30}, {P{230, 0}, P{290, 0}, P{350, 0}}},
         {"center", LV_FLEX_FLOW_ROW, C, S, S, {30, 30, 30}, {P{115, 0}, P{175, 0}, P{235, 0}}},
-        {"space between", LV_FLEX_FLOW_ROW, LV_FLEX_ALIGN_SPACE_BETWEEN, S, S, {30, 30, 30},
+        {"space between",
+         LV_FLEX_FLOW_ROW,
+         LV_FLEX_ALIGN_SPACE_BETWEEN,
+         S,
+         S,
+         {30, 30, 30},
          {P{0, 0}, P{175, 0}, P{350, 0}}},
-        {"space around", LV_FLEX_FLOW_ROW, LV_FLEX_ALIGN_SPACE_AROUND, S, S, {30, 30, 30},
+        {"space around",
+         LV_FLEX_FLOW_ROW,
+         LV_FLEX_ALIGN_SPACE_AROUND,
+         S,
+         S,
+         {30, 30, 30},
          {P{38, 0}, P{174, 0}, P{310, 0}}},
-        {"space evenly", LV_FLEX_FLOW_ROW, LV_FLEX_ALIGN_SPACE_EVENLY, S, S, {30, 30, 30},
+        {"space evenly",
+         LV_FLEX_FLOW_ROW,
+         LV_FLEX_ALIGN_SPACE_EVENLY,
+         S,
+         S,
+         {30, 30, 30},
          {P{57, 0}, P{174, 0}, P{291, 0}}},
-        {"single item space between stays at the start", LV_FLEX_FLOW_ROW, LV_FLEX_ALIGN_SPACE_BETWEEN, S, S, {30},
+        {"single item space between stays at the start",
+         LV_FLEX_FLOW_ROW,
+         LV_FLEX_ALIGN_SPACE_BETWEEN,
+         S,
+         S,
+         {30},
          {P{0, 0}}},
-        {"single item space evenly is centred", LV_FLEX_FLOW_ROW, LV_FLEX_ALIGN_SPACE_EVENLY, S, S, {30},
-         {P{175, 0}}},
+        {"single item space evenly is centred", LV_FLEX_FLOW_ROW, LV_FLEX_ALIGN_SPACE_EVENLY, S, S, {30}, {P{175, 0}}},
         {"cross center is within the track", LV_FLEX_FLOW_ROW, S, C, S, {30, 50}, {P{0, 10}, P{60, 0}}},
         {"cross end", LV_FLEX_FLOW_ROW, S, E, S, {30, 50}, {P{0, 20}, P{60, 0}}},
         {"track center centres in the container", LV_FLEX_FLOW_ROW, S, C, C, {30, 50}, {P{0, 85}, P{60, 75}}},
@@ -205,16 +224,16 @@ TEST_F(Layout, FlexPlacementTable)
         {"column uses the row gap", LV_FLEX_FLOW_COLUMN, S, S, S, {30, 30}, {P{0, 0}, P{0, 50}}},
         {"column center", LV_FLEX_FLOW_COLUMN, C, S, S, {30, 30}, {P{0, 60}, P{0, 110}}},
     };
-    for(const auto & c : cases) {
+    for (const auto & c : cases) {
         lv_obj_t * cont = bare(lv_screen_active(), 400, 200);
         lv_obj_set_style_pad_column(cont, 10, 0);
         lv_obj_set_style_pad_row(cont, 20, 0);
         lv_obj_set_flex_flow(cont, c.flow);
         lv_obj_set_flex_align(cont, c.main, c.cross, c.track);
         std::vector<lv_obj_t *> items;
-        for(int32_t h : c.heights) items.push_back(bare(cont, 50, h));
+        for (int32_t h : c.heights) items.push_back(bare(cont, 50, h));
         lv_obj_update_layout(cont);
-        for(size_t i = 0; i < items.size(); i++) {
+        for (size_t i = 0; i < items.size(); i++) {
             EXPECT_EQ(lv_obj_get_x(items[i]), c.expected[i].x) << c.what << " item " << i;
             EXPECT_EQ(lv_obj_get_y(items[i]), c.expected[i].y) << c.what << " item " << i;
         }
@@ -279,7 +298,7 @@ TEST_F(Layout, ContentSizedFlexContainerShrinksToItems)
     lv_obj_t * cont = bare(lv_screen_active(), LV_SIZE_CONTENT, LV_SIZE_CONTENT, 5);
     lv_obj_set_style_pad_column(cont, 10, 0);
     lv_obj_set_flex_flow(cont, LV_FLEX_FLOW_ROW_WRAP);
-    for(int i = 0; i < 3; i++) bare(cont, 50, 20 + 10 * i);
+    for (int i = 0; i < 3; i++) bare(cont, 50, 20 + 10 * i);
     lv_obj_update_layout(cont);
     EXPECT_EQ(lv_obj_get_width(cont), 5 + 170 + 5) << "no wrapping when content-sized";
     EXPECT_EQ(lv_obj_get_height(cont), 5 + 40 + 5);

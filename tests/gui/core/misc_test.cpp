@@ -39,7 +39,8 @@ TEST_F(Misc, LogLineFormatWithTimestampsAndFileLine)
     clock_ms = 12365;
     lv_log_add(LV_LOG_LEVEL_ERROR, "C:\\win\\file.c", 7, "f", "boom");
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], "[Warn]\t(12.345, +12345)\t lv_image_set_src: failed to get image info: A:/x.png lv_image.c:195\n");
+    EXPECT_EQ(lines[0],
+              "[Warn]\t(12.345, +12345)\t lv_image_set_src: failed to get image info: A:/x.png lv_image.c:195\n");
     EXPECT_EQ(lines[1], "[Error]\t(12.365, +20)\t f: boom file.c:7\n");
 }
 
@@ -72,7 +73,7 @@ TEST_F(Misc, MemoryHelpers)
     lv_free(nullptr);
     auto * z = static_cast<unsigned char *>(lv_malloc_zeroed(64));
     ASSERT_NE(z, nullptr);
-    for(int i = 0; i < 64; i++) EXPECT_EQ(z[i], 0);
+    for (int i = 0; i < 64; i++) EXPECT_EQ(z[i], 0);
     z = static_cast<unsigned char *>(lv_realloc(z, 128));
     ASSERT_NE(z, nullptr);
     lv_free(z);
@@ -112,7 +113,7 @@ TEST(Fs, StdioDriveIsTheDefaultDrive)
     std::fputs("hello", f);
     std::fclose(f);
 
-    for(const std::string & p : {path, "A:" + path}) {
+    for (const std::string & p : {path, "A:" + path}) {
         lv_fs_file_t file;
         ASSERT_EQ(lv_fs_open(&file, p.c_str(), LV_FS_MODE_RD), LV_FS_RES_OK) << p;
         char buf[8] = {};

@@ -74,8 +74,8 @@ std::vector<uint8_t> checker_pixels(int32_t w, int32_t h)
 {
     return test_support::argb8888_pixels(w, h, [w, h](int32_t x, int32_t y) {
         const bool dark = ((x / 8) + (y / 8)) % 2 == 0;
-        const lv_color_t c = lv_color_make(static_cast<uint8_t>(y * 255 / (h - 1)), static_cast<uint8_t>(x * 255 / (w - 1)),
-                                           dark ? 0x40 : 0xF0);
+        const lv_color_t c = lv_color_make(static_cast<uint8_t>(y * 255 / (h - 1)),
+                                           static_cast<uint8_t>(x * 255 / (w - 1)), dark ? 0x40 : 0xF0);
         return test_support::Argb{c, 0xFF};
     });
 }
@@ -127,7 +127,7 @@ TEST_F(Scene, FlexRowOfCardsWithGrowAndWrap)
     lv_obj_set_flex_flow(row, LV_FLEX_FLOW_ROW_WRAP);
     lv_obj_set_flex_align(row, LV_FLEX_ALIGN_SPACE_EVENLY, LV_FLEX_ALIGN_CENTER, LV_FLEX_ALIGN_START);
     const uint32_t colors[] = {0xF44336, 0xE91E63, 0x9C27B0, 0x3F51B5, 0x009688, 0xFF9800};
-    for(int i = 0; i < 6; i++) {
+    for (int i = 0; i < 6; i++) {
         lv_obj_t * item = lv_obj_create(row);
         lv_obj_set_size(item, 120, 50 + 10 * (i % 3));
         lv_obj_set_style_bg_color(item, lv_color_hex(colors[i]), 0);
@@ -139,7 +139,7 @@ TEST_F(Scene, FlexRowOfCardsWithGrowAndWrap)
     lv_obj_set_flex_flow(col, LV_FLEX_FLOW_ROW);
     lv_obj_t * fixed = lv_obj_create(col);
     lv_obj_set_size(fixed, 100, LV_PCT(100));
-    for(int i = 1; i <= 2; i++) {
+    for (int i = 1; i <= 2; i++) {
         lv_obj_t * g = lv_obj_create(col);
         lv_obj_set_height(g, LV_PCT(100));
         lv_obj_set_flex_grow(g, static_cast<uint8_t>(i));
@@ -167,7 +167,7 @@ namespace {
 ::testing::AssertionResult same_as_full_redraw(const test_support::Image & partial, const test_support::Image & full)
 {
     test_support::Difference d = test_support::compare(partial, full, 0);
-    if(d.pixels_over == 0) return ::testing::AssertionSuccess();
+    if (d.pixels_over == 0) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << d.pixels_over << " pixels were not redrawn";
 }
 
@@ -225,7 +225,7 @@ TEST_F(Shrink, AnObjectScaledDownLeavesNothingOfItsLargerSelf)
     lv_obj_t * inner = filled_box(art, 20, 20, 100, 100, 0x2196F3);
     (void)inner;
     render();
-    for(int32_t scale : {256, 200, 120, 256, 90}) {
+    for (int32_t scale : {256, 200, 120, 256, 90}) {
         lv_obj_set_style_transform_scale_x(art, scale, 0);
         lv_obj_set_style_transform_scale_y(art, scale, 0);
         test_support::Image partial = refresh();
@@ -261,7 +261,7 @@ TEST_F(Shrink, AScaleTakenAwayLeavesNothingBehind)
         {"style replaced", [](lv_obj_t * o) { lv_obj_add_style(o, &grown, 0); },
          [](lv_obj_t * o) { lv_obj_replace_style(o, &grown, &plain, 0); }},
     };
-    for(const Case & c : cases) {
+    for (const Case & c : cases) {
         SCOPED_TRACE(c.how);
         lv_obj_clean(lv_screen_active());
         lv_obj_t * art = filled_box(lv_screen_active(), 170, 90, 300, 300, 0xC02020);

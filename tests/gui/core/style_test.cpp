@@ -34,7 +34,7 @@ TEST_F(Styles, BuiltInDefaultsAndThemeValues)
     EXPECT_EQ(lv_obj_get_style_bg_opa(card, LV_PART_SCROLLBAR), LV_OPA_40);
     EXPECT_EQ(lv_obj_get_style_width(card, LV_PART_SCROLLBAR), 4);
     lv_obj_add_state(card, LV_STATE_SCROLLED);
-    run_for(80, 40); // the scrollbar fades in over 80 ms
+    run_for(80, 40);  // the scrollbar fades in over 80 ms
     EXPECT_EQ(lv_obj_get_style_bg_opa(card, LV_PART_SCROLLBAR), LV_OPA_COVER);
 
     lv_obj_t * scr = lv_screen_active();
@@ -72,7 +72,7 @@ TEST(StyleProps, FlagsAndDefaultsOfTheTable)
         {LV_STYLE_PROP_INV, 0},
         {LV_STYLE_NUM_BUILT_IN_PROPS, 0},
     };
-    for(const FlagCase & c : flag_cases) {
+    for (const FlagCase & c : flag_cases) {
         EXPECT_EQ(lv_style_prop_has_flag(c.prop, LV_STYLE_PROP_FLAG_ALL), c.flags) << int(c.prop);
         EXPECT_EQ(lv_style_prop_has_flag(c.prop, kL), c.flags & kL) << int(c.prop);
     }
@@ -83,12 +83,12 @@ TEST(StyleProps, FlagsAndDefaultsOfTheTable)
     };
     const DefaultCase default_cases[] = {
         {LV_STYLE_MAX_HEIGHT, LV_COORD_MAX}, {LV_STYLE_TRANSFORM_SCALE_Y, LV_SCALE_NONE},
-        {LV_STYLE_ROTARY_SENSITIVITY, 256}, {LV_STYLE_BG_GRAD_STOP, 255},
-        {LV_STYLE_LINE_OPA, LV_OPA_COVER},  {LV_STYLE_BORDER_SIDE, LV_BORDER_SIDE_FULL},
+        {LV_STYLE_ROTARY_SENSITIVITY, 256},  {LV_STYLE_BG_GRAD_STOP, 255},
+        {LV_STYLE_LINE_OPA, LV_OPA_COVER},   {LV_STYLE_BORDER_SIDE, LV_BORDER_SIDE_FULL},
         {LV_STYLE_GRID_CELL_COLUMN_SPAN, 1}, {LV_STYLE_PAD_TOP, 0},
         {LV_STYLE_RECOLOR_OPA, 0},
     };
-    for(const DefaultCase & c : default_cases) {
+    for (const DefaultCase & c : default_cases) {
         EXPECT_EQ(lv_style_prop_get_default(c.prop).num, c.num) << int(c.prop);
     }
     EXPECT_EQ(hex(lv_style_prop_get_default(LV_STYLE_BG_COLOR).color), 0xFFFFFFu);
@@ -122,7 +122,7 @@ TEST_F(Styles, LargestMatchingStateWins)
         {"all bits present", LV_STATE_HOVERED | LV_STATE_FOCUSED, 6},
         {"unrelated state", LV_STATE_EDITED, 1},
     };
-    for(const auto & c : cases) {
+    for (const auto & c : cases) {
         lv_obj_set_state(obj, LV_STATE_ANY, false);
         lv_obj_set_state(obj, static_cast<lv_state_t>(c.obj_state), true);
         EXPECT_EQ(hex(lv_obj_get_style_bg_color(obj, LV_PART_MAIN)), c.expected) << c.what;

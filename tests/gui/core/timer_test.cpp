@@ -48,7 +48,7 @@ TEST_F(Timers, RunsAfterItsPeriodAndDriftsWhenLate)
 {
     Calls calls;
     lv_timer_create(record, 100, &calls);
-    for(uint32_t step : {50u, 49u, 1u, 150u, 10u, 40u}) {
+    for (uint32_t step : {50u, 49u, 1u, 150u, 10u, 40u}) {
         advance(step);
         lv_timer_handler();
     }
@@ -81,7 +81,7 @@ TEST_F(Timers, APassReadsTheClockOnceForAllTimers)
     };
     lv_timer_create(record, 1000, &calls);
     const int with_one = reads_of_a_pass();
-    for(int i = 0; i < 20; i++) lv_timer_create(record, 1000, &calls);
+    for (int i = 0; i < 20; i++) lv_timer_create(record, 1000, &calls);
     EXPECT_EQ(reads_of_a_pass(), with_one);
     EXPECT_LE(with_one, 2);
     EXPECT_TRUE(calls.at.empty());
@@ -111,7 +111,7 @@ TEST_F(Timers, RepeatCountDeletesOrPauses)
     lv_timer_t * t2 = lv_timer_create(record, 10, &twice);
     lv_timer_set_repeat_count(t2, 2);
     lv_timer_set_auto_delete(t2, false);
-    for(int i = 0; i < 5; i++) {
+    for (int i = 0; i < 5; i++) {
         advance(10);
         lv_timer_handler();
     }
@@ -120,7 +120,7 @@ TEST_F(Timers, RepeatCountDeletesOrPauses)
     // t1 is gone, t2 is kept but paused.
     bool t1_listed = false;
     bool t2_listed = false;
-    for(lv_timer_t * t = lv_timer_get_next(nullptr); t != nullptr; t = lv_timer_get_next(t)) {
+    for (lv_timer_t * t = lv_timer_get_next(nullptr); t != nullptr; t = lv_timer_get_next(t)) {
         t1_listed = t1_listed || t == t1;
         t2_listed = t2_listed || t == t2;
     }
@@ -135,7 +135,7 @@ TEST_F(Timers, TimerMayDeleteItselfAndOthersStillRun)
     Calls other;
     lv_timer_create(record, 10, &other);
     lv_timer_create(delete_self, 10, &self);
-    for(int i = 0; i < 3; i++) {
+    for (int i = 0; i < 3; i++) {
         advance(10);
         lv_timer_handler();
     }
@@ -218,7 +218,7 @@ int warnings = 0;
 
 void count_tick_warning(lv_log_level_t, const char * line)
 {
-    if(std::string(line).find("It seems lv_tick_inc() is not called.") != std::string::npos) warnings++;
+    if (std::string(line).find("It seems lv_tick_inc() is not called.") != std::string::npos) warnings++;
 }
 
 TEST(Tick, StandingTickIsReportedEveryHundredHandlerCalls)
@@ -226,10 +226,10 @@ TEST(Tick, StandingTickIsReportedEveryHundredHandlerCalls)
     lv_init();
     warnings = 0;
     lv_log_register_print_cb(count_tick_warning);
-    for(int i = 0; i < 250; i++) lv_timer_handler();
+    for (int i = 0; i < 250; i++) lv_timer_handler();
     EXPECT_EQ(warnings, 2);
     lv_tick_inc(1);
-    for(int i = 0; i < 250; i++) lv_timer_handler();
+    for (int i = 0; i < 250; i++) lv_timer_handler();
     EXPECT_EQ(warnings, 2);
     lv_deinit();
 }

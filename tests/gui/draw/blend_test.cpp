@@ -34,8 +34,7 @@ protected:
     }
 
     // An image of w x h pixels of pixel(x, y) at (kX, kY).
-    template <typename PixelFn>
-    lv_obj_t * image(int32_t w, int32_t h, PixelFn pixel)
+    template <typename PixelFn> lv_obj_t * image(int32_t w, int32_t h, PixelFn pixel)
     {
         pixels = test_support::argb8888_pixels(w, h, pixel);
         dsc = test_support::argb8888_image(pixels, w, h);
@@ -63,8 +62,8 @@ protected:
 
 struct AlphaCase {
     uint8_t alpha;
-    bool copied;    // the colour replaces the pixel, alpha included
-    bool untouched; // the pixel keeps the ground
+    bool copied;     // the colour replaces the pixel, alpha included
+    bool untouched;  // the pixel keeps the ground
 };
 
 class BlendAlpha : public BlendOnArgbDisplay, public ::testing::WithParamInterface<AlphaCase> {};
@@ -177,17 +176,16 @@ TEST_P(XrgbFill, BoxOverTheScreen)
     EXPECT_EQ(lv_color_to_int(test_support::color_at(render(), kX + 5, kY + 5)), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, XrgbFill,
-    ::testing::Values(FillCase{"TwentyPercentBlack", 0xF5F5F5, 0x000000, LV_OPA_20, 0xC3C3C3},
-                      FillCase{"MessageBoxBackdrop", 0xF5F5F5, 0x9E9E9E, 127, 0xC8C8C8},
-                      FillCase{"ScrollbarOverWhite", 0xFFFFFF, 0x9E9E9E, 102, 0xD7D7D7},
-                      FillCase{"HalfWhiteOverWhite", 0xFFFFFF, 0xFFFFFF, 128, 0xFEFEFE},
-                      FillCase{"FaintWhiteOverGrey", 0xF5F5F5, 0xFFFFFF, 3, 0xF4F4F4},
-                      FillCase{"HalfWhiteOverBlack", 0x000000, 0xFFFFFF, 128, 0x7F7F7F},
-                      FillCase{"OpacityTwoIsSkipped", 0xF5F5F5, 0x000000, 2, 0xF5F5F5},
-                      FillCase{"OpacityTwoFiftyThreeCopies", 0xF5F5F5, 0x000000, 253, 0x000000}),
-    [](const auto & info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Examples, XrgbFill,
+                         ::testing::Values(FillCase{"TwentyPercentBlack", 0xF5F5F5, 0x000000, LV_OPA_20, 0xC3C3C3},
+                                           FillCase{"MessageBoxBackdrop", 0xF5F5F5, 0x9E9E9E, 127, 0xC8C8C8},
+                                           FillCase{"ScrollbarOverWhite", 0xFFFFFF, 0x9E9E9E, 102, 0xD7D7D7},
+                                           FillCase{"HalfWhiteOverWhite", 0xFFFFFF, 0xFFFFFF, 128, 0xFEFEFE},
+                                           FillCase{"FaintWhiteOverGrey", 0xF5F5F5, 0xFFFFFF, 3, 0xF4F4F4},
+                                           FillCase{"HalfWhiteOverBlack", 0x000000, 0xFFFFFF, 128, 0x7F7F7F},
+                                           FillCase{"OpacityTwoIsSkipped", 0xF5F5F5, 0x000000, 2, 0xF5F5F5},
+                                           FillCase{"OpacityTwoFiftyThreeCopies", 0xF5F5F5, 0x000000, 253, 0x000000}),
+                         [](const auto & info) { return std::string(info.param.name); });
 
 TEST(ColorMix, DividesByTwoHundredFiftyFive)
 {
@@ -229,4 +227,4 @@ TEST_F(BlendOnScreen, RoundedCornersMixByShiftingRightEight)
     }
 }
 
-} // namespace
+}  // namespace

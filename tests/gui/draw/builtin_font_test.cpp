@@ -10,16 +10,17 @@
 
 namespace {
 
-TEST(BuiltinFont, SampleStringWidthsWithKerning) {
+TEST(BuiltinFont, SampleStringWidthsWithKerning)
+{
     struct Case {
-        const char* text;
+        const char * text;
         int32_t width;
     };
     const Case cases[] = {
-        {"Text", 29},  {"Check box", 77}, {"Hello world", 82}, {"OK", 22},
-        {"Cancel", 49}, {"Apply", 42},    {"00:00", 39},       {"12:34", 33},
+        {"Text", 29},   {"Check box", 77}, {"Hello world", 82}, {"OK", 22},
+        {"Cancel", 49}, {"Apply", 42},     {"00:00", 39},       {"12:34", 33},
     };
-    for (const Case& c : cases) {
+    for (const Case & c : cases) {
         lv_point_t size;
         lv_text_get_size(&size, c.text, &lv_font_montserrat_14, 0, 0, LV_COORD_MAX, LV_TEXT_FLAG_NONE);
         EXPECT_EQ(size.x, c.width) << c.text;
@@ -27,15 +28,19 @@ TEST(BuiltinFont, SampleStringWidthsWithKerning) {
     }
 }
 
-TEST(BuiltinFont, SymbolsDegreeSignAndMissingGlyphs) {
-    const lv_font_t* f = &lv_font_montserrat_14;
+TEST(BuiltinFont, SymbolsDegreeSignAndMissingGlyphs)
+{
+    const lv_font_t * f = &lv_font_montserrat_14;
     lv_point_t size;
     lv_text_get_size(&size, LV_SYMBOL_PLAY, f, 0, 0, LV_COORD_MAX, LV_TEXT_FLAG_NONE);
     EXPECT_EQ(size.x, 12);
-    EXPECT_EQ(lv_font_get_glyph_width(f, 0xB0, 0), 6);   // degree sign
-    EXPECT_EQ(lv_font_get_glyph_width(f, 0x2022, 0), 4); // bullet
-    EXPECT_EQ(lv_font_get_glyph_width(f, 0x4E2D, 0), 0); // not in the font: no advance, nothing drawn
-    lv_text_get_size(&size, "A\xE4\xB8\xAD" "A", f, 0, 0, LV_COORD_MAX, LV_TEXT_FLAG_NONE);
+    EXPECT_EQ(lv_font_get_glyph_width(f, 0xB0, 0), 6);    // degree sign
+    EXPECT_EQ(lv_font_get_glyph_width(f, 0x2022, 0), 4);  // bullet
+    EXPECT_EQ(lv_font_get_glyph_width(f, 0x4E2D, 0), 0);  // not in the font: no advance, nothing drawn
+    lv_text_get_size(&size,
+                     "A\xE4\xB8\xAD"
+                     "A",
+                     f, 0, 0, LV_COORD_MAX, LV_TEXT_FLAG_NONE);
     EXPECT_EQ(size.x, 20);
 }
 
@@ -59,11 +64,11 @@ TEST_F(BuiltinFontOnScreen, ZeroAt24InksRowsFiveToTwentyOne)
     const test_support::Image & img = render();
     int32_t first = -1, last = -1;
     int last_darkest = 255;
-    for(int32_t y = y0 - 5; y < y0 + span; y++) {
+    for (int32_t y = y0 - 5; y < y0 + span; y++) {
         int darkest = 255;
-        for(int32_t x = x0 - 5; x < x0 + span; x++) darkest = std::min<int>(darkest, img.px(x, y)[1]);
-        if(darkest == 255) continue;
-        if(first < 0) first = y;
+        for (int32_t x = x0 - 5; x < x0 + span; x++) darkest = std::min<int>(darkest, img.px(x, y)[1]);
+        if (darkest == 255) continue;
+        if (first < 0) first = y;
         last = y;
         last_darkest = darkest;
     }
@@ -72,4 +77,4 @@ TEST_F(BuiltinFontOnScreen, ZeroAt24InksRowsFiveToTwentyOne)
     EXPECT_LE(last_darkest, 51);  // coverage level 12 of 15 or more
 }
 
-} // namespace
+}  // namespace

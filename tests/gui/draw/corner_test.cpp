@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr uint32_t kGround = 0x201010; // dark, red 32
-constexpr uint32_t kBox = 0x9C2020;    // red 156
+constexpr uint32_t kGround = 0x201010;  // dark, red 32
+constexpr uint32_t kBox = 0x9C2020;     // red 156
 constexpr int32_t kX = 30;
 constexpr int32_t kY = 40;
 constexpr int32_t kW = 60;
@@ -65,9 +65,9 @@ struct CornerPixel {
 TEST_F(Corners, AllFourCornersShareOneTable)
 {
     const CornerPixel pixels[] = {
-        {0, 0, 0},   {3, 0, 0},   {4, 0, 32},  {5, 0, 144}, {6, 0, 208}, {7, 0, 255}, // top row
-        {0, 4, 32},  {0, 5, 144}, {0, 6, 208}, {0, 7, 255},                           // left column
-        {1, 1, 0},   {1, 3, 128}, {3, 1, 128}, {2, 2, 192}, // 45 degrees: 723 * 8 = 5 * 1024 + 664
+        {0, 0, 0},   {3, 0, 0},   {4, 0, 32},  {5, 0, 144}, {6, 0, 208}, {7, 0, 255},  // top row
+        {0, 4, 32},  {0, 5, 144}, {0, 6, 208}, {0, 7, 255},                            // left column
+        {1, 1, 0},   {1, 3, 128}, {3, 1, 128}, {2, 2, 192},  // 45 degrees: 723 * 8 = 5 * 1024 + 664
         {2, 3, 255}, {3, 2, 255}, {8, 0, 255}, {0, 8, 255},
     };
     const test_support::Image & img = render();
@@ -107,4 +107,4 @@ TEST_F(Corners, BorderCornersUseTheSameTable)
     EXPECT_EQ(red(img, kW / 2, 3, false, false), 32) << "inside the border";
 }
 
-} // namespace
+}  // namespace

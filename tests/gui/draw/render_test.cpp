@@ -28,18 +28,23 @@ protected:
 
     void SetUp() override { layer.fill(lv_color32_t{0xF0, 0xF0, 0xF0, 0xFF}); }
 
-    const uint8_t* px(int32_t x, int32_t y) const { return layer.data() + y * layer.stride() + x * 4; }
+    const uint8_t * px(int32_t x, int32_t y) const { return layer.data() + y * layer.stride() + x * 4; }
 
-    void expect_reference(const char* name) {
+    void expect_reference(const char * name)
+    {
         const test_support::Image img = test_support::from_bgra(layer.data(), kW, kH, layer.stride());
         EXPECT_TRUE(test_support::matches_reference(img, std::string(GUI_REF_DIR) + "/draw/" + name + ".png",
                                                     GUI_OUT_DIR, std::string("draw_") + name));
     }
 };
 
-lv_area_t box(int32_t x, int32_t y, int32_t w, int32_t h) { return {x, y, x + w - 1, y + h - 1}; }
+lv_area_t box(int32_t x, int32_t y, int32_t w, int32_t h)
+{
+    return {x, y, x + w - 1, y + h - 1};
+}
 
-RectDsc fill(uint32_t rgb, int32_t radius = 0, lv_opa_t opa = LV_OPA_COVER) {
+RectDsc fill(uint32_t rgb, int32_t radius = 0, lv_opa_t opa = LV_OPA_COVER)
+{
     RectDsc d;
     d.bg_color = lv_color_hex(rgb);
     d.bg_opa = opa;
@@ -49,18 +54,20 @@ RectDsc fill(uint32_t rgb, int32_t radius = 0, lv_opa_t opa = LV_OPA_COVER) {
 
 // A 32 x 32 test picture: hue ramp left to right, alpha ramp top to bottom,
 // with an opaque black frame.
-std::vector<uint8_t> test_picture() {
+std::vector<uint8_t> test_picture()
+{
     constexpr int32_t kSize = 32;
     return test_support::argb8888_pixels(kSize, kSize, [](int32_t x, int32_t y) {
         const bool frame = x == 0 || y == 0 || x == kSize - 1 || y == kSize - 1;
         if (frame) return test_support::Argb{lv_color_black(), 255};
-        const lv_color_t c = lv_color_make(static_cast<uint8_t>(x * 8), static_cast<uint8_t>(y * 8),
-                                           static_cast<uint8_t>(255 - x * 8));
+        const lv_color_t c =
+            lv_color_make(static_cast<uint8_t>(x * 8), static_cast<uint8_t>(y * 8), static_cast<uint8_t>(255 - x * 8));
         return test_support::Argb{c, static_cast<uint8_t>(255 - y * 5)};
     });
 }
 
-TEST_F(Render, RectanglesRadiusBorderOutlineAndOpacity) {
+TEST_F(Render, RectanglesRadiusBorderOutlineAndOpacity)
+{
     draw_rect(t, box(10, 10, 60, 40), fill(0x2196F3, 10));
 
     RectDsc bordered = fill(0xFFEB3B, 8, LV_OPA_50);
@@ -90,7 +97,8 @@ TEST_F(Render, RectanglesRadiusBorderOutlineAndOpacity) {
     expect_reference("rects");
 }
 
-TEST_F(Render, ShadowsSpreadOffsetAndSeeThroughBackground) {
+TEST_F(Render, ShadowsSpreadOffsetAndSeeThroughBackground)
+{
     RectDsc a = fill(0xFFFFFF, 8);
     a.shadow_width = 20;
     a.shadow_color = lv_color_hex(0x000000);
@@ -99,7 +107,7 @@ TEST_F(Render, ShadowsSpreadOffsetAndSeeThroughBackground) {
     a.shadow_ofs_y = 6;
     draw_rect(t, box(20, 30, 80, 60), a);
 
-    RectDsc b = fill(0x2196F3, 20, LV_OPA_30); // the shadow does not show through the background
+    RectDsc b = fill(0x2196F3, 20, LV_OPA_30);  // the shadow does not show through the background
     b.shadow_width = 12;
     b.shadow_spread = 4;
     b.shadow_color = lv_color_hex(0xF44336);
@@ -108,21 +116,23 @@ TEST_F(Render, ShadowsSpreadOffsetAndSeeThroughBackground) {
     expect_reference("shadows");
 }
 
-TEST_F(Render, RoundedClipMasksEverythingDrawnInside) {
+TEST_F(Render, RoundedClipMasksEverythingDrawnInside)
+{
     t.push_rounded_clip(box(20, 20, 200, 120), 40);
     for (int i = 0; i < 8; i++) draw_rect(t, box(0, i * 20, kW, 10), fill(i % 2 ? 0x3F51B5 : 0xFF5722));
-    t.push_rounded_clip(box(120, 60, 80, 60), LV_RADIUS_CIRCLE); // masks nest
+    t.push_rounded_clip(box(120, 60, 80, 60), LV_RADIUS_CIRCLE);  // masks nest
     draw_rect(t, box(100, 40, 140, 120), fill(0x8BC34A));
     t.pop_rounded_clip();
     t.pop_rounded_clip();
-    draw_rect(t, box(0, 150, 60, 10), fill(0x000000)); // after popping: no mask
+    draw_rect(t, box(0, 150, 60, 10), fill(0x000000));  // after popping: no mask
 
-    EXPECT_EQ(px(21, 21)[0], 0xF0); // outside the corner: untouched
+    EXPECT_EQ(px(21, 21)[0], 0xF0);  // outside the corner: untouched
     EXPECT_EQ(px(10, 155)[0], 0x00);
     expect_reference("clip_corner");
 }
 
-TEST_F(Render, ImagesOpacityRecolourTransformAndTiles) {
+TEST_F(Render, ImagesOpacityRecolourTransformAndTiles)
+{
     const std::vector<uint8_t> pixels = test_picture();
     const lv_image_dsc_t img = test_support::argb8888_image(pixels, 32, 32);
     ImageDsc d;
@@ -139,7 +149,7 @@ TEST_F(Render, ImagesOpacityRecolourTransformAndTiles) {
     draw_image(t, box(88, 8, 32, 32), tinted);
 
     ImageDsc rotated = d;
-    rotated.rotation = 300; // 30 degrees clockwise
+    rotated.rotation = 300;  // 30 degrees clockwise
     rotated.pivot = {16, 16};
     draw_image(t, box(140, 8, 32, 32), rotated);
 
@@ -163,7 +173,8 @@ TEST_F(Render, ImagesOpacityRecolourTransformAndTiles) {
     expect_reference("images");
 }
 
-TEST_F(Render, TextAlignmentWrappingAndDecoration) {
+TEST_F(Render, TextAlignmentWrappingAndDecoration)
+{
     auto fb = draw_test::make_block_font(8);
     LabelDsc d;
     d.font = fb->font();
@@ -192,17 +203,19 @@ TEST_F(Render, TextAlignmentWrappingAndDecoration) {
     draw_label(t, box(8, 72, 100, 80), d);
 
     // A glyph the font lacks (U+00E9) draws nothing and advances nothing.
-    d.text = "a\xC3\xA9" "b";
+    d.text = "a\xC3\xA9"
+             "b";
     d.letter_space = 0;
     d.opa = LV_OPA_COVER;
     d.color = lv_color_hex(0x000000);
     draw_label(t, box(140, 72, 80, 12), d);
-    EXPECT_EQ(px(140 + 8 + 1, 72 + 8)[0], 0x00); // 'b' sits right after 'a'
+    EXPECT_EQ(px(140 + 8 + 1, 72 + 8)[0], 0x00);  // 'b' sits right after 'a'
 
     expect_reference("text");
 }
 
-TEST_F(Render, ArcsAndLines) {
+TEST_F(Render, ArcsAndLines)
+{
     ArcDsc a;
     a.center = {50, 60};
     a.radius = 40;
@@ -245,7 +258,8 @@ TEST_F(Render, ArcsAndLines) {
     expect_reference("arcs");
 }
 
-TEST(TextRecolour, CommandsColourTheirTextOnly) {
+TEST(TextRecolour, CommandsColourTheirTextOnly)
+{
     auto fb = draw_test::make_block_font(8);
     Layer layer(lv_area_t{0, 0, 63, 11});
     layer.fill(lv_color32_t{0xFF, 0xFF, 0xFF, 0xFF});
@@ -256,15 +270,15 @@ TEST(TextRecolour, CommandsColourTheirTextOnly) {
     d.color = lv_color_hex(0x000000);
     d.flag = LV_TEXT_FLAG_RECOLOR;
     draw_label(t, lv_area_t{0, 0, 63, 11}, d);
-    auto at = [&](int glyph) { // centre of the n-th glyph cell
-        const uint8_t* p = layer.data() + 8 * layer.stride() + (glyph * 8 + 4) * 4;
+    auto at = [&](int glyph) {  // centre of the n-th glyph cell
+        const uint8_t * p = layer.data() + 8 * layer.stride() + (glyph * 8 + 4) * 4;
         return lv_color_to_int(lv_color_t{p[0], p[1], p[2]});
     };
-    EXPECT_EQ(at(0), 0x0000FFu); // a
-    EXPECT_EQ(at(1), 0x0000FFu); // b
-    EXPECT_EQ(at(2), 0x000000u); // c
-    EXPECT_EQ(at(3), 0x000000u); // the literal '#'
-    EXPECT_EQ(at(4), 0xFFFFFFu); // nothing more
+    EXPECT_EQ(at(0), 0x0000FFu);  // a
+    EXPECT_EQ(at(1), 0x0000FFu);  // b
+    EXPECT_EQ(at(2), 0x000000u);  // c
+    EXPECT_EQ(at(3), 0x000000u);  // the literal '#'
+    EXPECT_EQ(at(4), 0xFFFFFFu);  // nothing more
 }
 
 // Drawing keeps one command state over the lines of a pass, from the first
@@ -307,7 +321,8 @@ TEST(TextRecolour, AColourRunsOnAcrossLinesFromTheFirstLineDrawn)
     }
 }
 
-TEST(Blend, MixAndOpacityFollowTheLibraryArithmetic) {
+TEST(Blend, MixAndOpacityFollowTheLibraryArithmetic)
+{
     // (F * m + B * (255 - m)) / 255 with the multiply-shift division.
     const lv_color_t m = mix(lv_color_hex(0xFF8000), lv_color_hex(0x0000FF), 127);
     EXPECT_EQ(m.red, 127);
@@ -323,7 +338,8 @@ TEST(Blend, MixAndOpacityFollowTheLibraryArithmetic) {
     EXPECT_TRUE(lv_color_eq(recolor(lv_color_hex(0x123456), lv_color_hex(0xABCDEF), 253), lv_color_hex(0xABCDEF)));
 }
 
-TEST(Blend, FlatFillWithOpacityOnOpaqueAndTransparentTargets) {
+TEST(Blend, FlatFillWithOpacityOnOpaqueAndTransparentTargets)
+{
     Layer opaque(box(0, 0, 4, 1));
     opaque.fill(lv_color32_t{0, 0, 0, 255});
     Target ot = opaque.target();
@@ -331,20 +347,21 @@ TEST(Blend, FlatFillWithOpacityOnOpaqueAndTransparentTargets) {
     EXPECT_EQ(opaque.data()[0], 127);
     EXPECT_EQ(opaque.data()[3], 255);
 
-    Layer clear(box(0, 0, 4, 1)); // fully transparent: takes the colour, alpha becomes the opacity
+    Layer clear(box(0, 0, 4, 1));  // fully transparent: takes the colour, alpha becomes the opacity
     Target ct = clear.target();
     draw_rect(ct, box(0, 0, 4, 1), fill(0x336699, 0, LV_OPA_50));
     EXPECT_EQ(clear.data()[2], 0x33);
     EXPECT_EQ(clear.data()[3], LV_OPA_50);
 
-    Layer low(box(0, 0, 4, 1)); // opacities of 2 and less draw nothing
+    Layer low(box(0, 0, 4, 1));  // opacities of 2 and less draw nothing
     low.fill(lv_color32_t{0, 0, 0, 255});
     Target lt = low.target();
     draw_rect(lt, box(0, 0, 4, 1), fill(0xFFFFFF, 0, LV_OPA_MIN));
     EXPECT_EQ(low.data()[0], 0);
 }
 
-TEST(Blend, LayerBlendsBackWithTransformAndOpacity) {
+TEST(Blend, LayerBlendsBackWithTransformAndOpacity)
+{
     Layer src(box(10, 10, 20, 20));
     Target st = src.target();
     draw_rect(st, box(10, 10, 20, 20), fill(0xFF0000));
@@ -354,14 +371,15 @@ TEST(Blend, LayerBlendsBackWithTransformAndOpacity) {
     ImageDsc d;
     d.opa = LV_OPA_50;
     draw_layer(dt, src, d);
-    const uint8_t* inside = dst.data() + 20 * dst.stride() + 20 * 4;
+    const uint8_t * inside = dst.data() + 20 * dst.stride() + 20 * 4;
     EXPECT_EQ(inside[2], 255);
-    EXPECT_EQ(inside[1], 129); // white under red at 255 * 127 >> 8 = 126
-    const uint8_t* outside = dst.data() + 5 * dst.stride() + 5 * 4;
+    EXPECT_EQ(inside[1], 129);  // white under red at 255 * 127 >> 8 = 126
+    const uint8_t * outside = dst.data() + 5 * dst.stride() + 5 * 4;
     EXPECT_EQ(outside[1], 255);
 }
 
-TEST(RectExtra, ShadowAndOutlineReachBeyondTheBox) {
+TEST(RectExtra, ShadowAndOutlineReachBeyondTheBox)
+{
     RectDsc d;
     EXPECT_EQ(rect_extra_size(d), 0);
     d.shadow_width = 20;
@@ -375,4 +393,4 @@ TEST(RectExtra, ShadowAndOutlineReachBeyondTheBox) {
     EXPECT_EQ(rect_extra_size(o), 6);
 }
 
-} // namespace
+}  // namespace

@@ -11,12 +11,12 @@ namespace {
 
 using test_support::green_at;
 
-constexpr uint32_t kGround = 0x102810; // dark, green 40
-constexpr uint32_t kShadow = 0x00E5FF; // cyan, green 229
+constexpr uint32_t kGround = 0x102810;  // dark, green 40
+constexpr uint32_t kShadow = 0x00E5FF;  // cyan, green 229
 constexpr uint32_t kBox = 0x303030;
 constexpr int32_t kBoxX = 102;
 constexpr int32_t kBoxY = 100;
-constexpr int32_t kBoxW = 200; // right edge at x 301
+constexpr int32_t kBoxW = 200;  // right edge at x 301
 constexpr int32_t kBoxH = 200;
 
 class Shadows : public test_support::GuiTest {
@@ -132,4 +132,4 @@ TEST_F(Shadows, SeeThroughBackgroundKeepsTheShadowFromUnderIt)
     EXPECT_GT(green_at(img, kRight + 1, kMidY), 100) << "outside it the shadow is as before";
 }
 
-} // namespace
+}  // namespace

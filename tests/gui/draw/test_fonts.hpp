@@ -11,18 +11,19 @@
 namespace draw_test {
 
 struct GlyphSpec {
-    uint32_t adv_16;   // advance in 1/16 px
+    uint32_t adv_16;  // advance in 1/16 px
     uint16_t box_w, box_h;
     int16_t ofs_x, ofs_y;
-    std::vector<uint8_t> bits; // packed bitmap as stored in the font
+    std::vector<uint8_t> bits;  // packed bitmap as stored in the font
 };
 
 // A compiled font assembled at run time. Not copyable: the descriptors point
 // into its own vectors.
 class FontBuilder {
 public:
-    FontBuilder(int32_t line_height, int32_t base_line, uint8_t bpp) {
-        glyphs_.push_back({}); // id 0: no glyph
+    FontBuilder(int32_t line_height, int32_t base_line, uint8_t bpp)
+    {
+        glyphs_.push_back({});  // id 0: no glyph
         dsc_.bpp = bpp;
         dsc_.kern_scale = 16;
         font_.line_height = line_height;
@@ -32,11 +33,12 @@ public:
         font_.underline_position = -1;
         font_.underline_thickness = 1;
     }
-    FontBuilder(const FontBuilder&) = delete;
-    FontBuilder& operator=(const FontBuilder&) = delete;
+    FontBuilder(const FontBuilder &) = delete;
+    FontBuilder & operator=(const FontBuilder &) = delete;
 
     // Returns the new glyph's id.
-    uint32_t glyph(const GlyphSpec& g) {
+    uint32_t glyph(const GlyphSpec & g)
+    {
         lv_font_fmt_txt_glyph_dsc_t d{};
         d.bitmap_index = static_cast<uint32_t>(bitmap_.size());
         d.adv_w = g.adv_16;
@@ -49,22 +51,27 @@ public:
         return static_cast<uint32_t>(glyphs_.size() - 1);
     }
 
-    void cmap_tiny(uint32_t start, uint16_t length, uint16_t first_id) {
+    void cmap_tiny(uint32_t start, uint16_t length, uint16_t first_id)
+    {
         add_cmap(start, length, first_id, {}, {}, {}, LV_FONT_FMT_TXT_CMAP_FORMAT0_TINY);
     }
-    void cmap_full(uint32_t start, uint16_t first_id, std::vector<uint8_t> ofs) {
+    void cmap_full(uint32_t start, uint16_t first_id, std::vector<uint8_t> ofs)
+    {
         const auto len = static_cast<uint16_t>(ofs.size());
         add_cmap(start, len, first_id, {}, std::move(ofs), {}, LV_FONT_FMT_TXT_CMAP_FORMAT0_FULL);
     }
-    void cmap_sparse_tiny(uint32_t start, uint16_t length, uint16_t first_id, std::vector<uint16_t> list) {
+    void cmap_sparse_tiny(uint32_t start, uint16_t length, uint16_t first_id, std::vector<uint16_t> list)
+    {
         add_cmap(start, length, first_id, std::move(list), {}, {}, LV_FONT_FMT_TXT_CMAP_SPARSE_TINY);
     }
     void cmap_sparse_full(uint32_t start, uint16_t length, uint16_t first_id, std::vector<uint16_t> list,
-                          std::vector<uint16_t> ofs) {
+                          std::vector<uint16_t> ofs)
+    {
         add_cmap(start, length, first_id, std::move(list), {}, std::move(ofs), LV_FONT_FMT_TXT_CMAP_SPARSE_FULL);
     }
 
-    void kern_pairs8(std::vector<uint8_t> ids, std::vector<int8_t> values) {
+    void kern_pairs8(std::vector<uint8_t> ids, std::vector<int8_t> values)
+    {
         pair_ids8_ = std::move(ids);
         kern_values_ = std::move(values);
         pairs_.glyph_ids = pair_ids8_.data();
@@ -74,7 +81,8 @@ public:
         dsc_.kern_dsc = &pairs_;
         dsc_.kern_classes = 0;
     }
-    void kern_pairs16(std::vector<uint16_t> ids, std::vector<int8_t> values) {
+    void kern_pairs16(std::vector<uint16_t> ids, std::vector<int8_t> values)
+    {
         pair_ids16_ = std::move(ids);
         kern_values_ = std::move(values);
         pairs_.glyph_ids = pair_ids16_.data();
@@ -85,7 +93,8 @@ public:
         dsc_.kern_classes = 0;
     }
     void kern_classes(std::vector<uint8_t> left, std::vector<uint8_t> right, uint8_t left_cnt, uint8_t right_cnt,
-                      std::vector<int8_t> values) {
+                      std::vector<int8_t> values)
+    {
         left_map_ = std::move(left);
         right_map_ = std::move(right);
         kern_values_ = std::move(values);
@@ -101,14 +110,15 @@ public:
     void row_stride(uint8_t s) { dsc_.stride = s; }
 
     // Finish (pointers are final) and return the font.
-    lv_font_t* font() {
+    lv_font_t * font()
+    {
         dsc_.glyph_bitmap = bitmap_.data();
         dsc_.glyph_dsc = glyphs_.data();
         for (size_t i = 0; i < cmaps_.size(); i++) {
-            Cmap& c = *cmap_store_[i];
+            Cmap & c = *cmap_store_[i];
             cmaps_[i].unicode_list = c.list.empty() ? nullptr : c.list.data();
-            cmaps_[i].glyph_id_ofs_list = !c.ofs8.empty()    ? static_cast<const void*>(c.ofs8.data())
-                                          : !c.ofs16.empty() ? static_cast<const void*>(c.ofs16.data())
+            cmaps_[i].glyph_id_ofs_list = !c.ofs8.empty()    ? static_cast<const void *>(c.ofs8.data())
+                                          : !c.ofs16.empty() ? static_cast<const void *>(c.ofs16.data())
                                                              : nullptr;
         }
         dsc_.cmaps = cmaps_.data();
@@ -124,7 +134,8 @@ private:
         std::vector<uint16_t> ofs16;
     };
     void add_cmap(uint32_t start, uint16_t length, uint16_t first_id, std::vector<uint16_t> list,
-                  std::vector<uint8_t> ofs8, std::vector<uint16_t> ofs16, lv_font_fmt_txt_cmap_type_t type) {
+                  std::vector<uint8_t> ofs8, std::vector<uint16_t> ofs16, lv_font_fmt_txt_cmap_type_t type)
+    {
         auto c = std::make_unique<Cmap>();
         c->list = std::move(list);
         c->ofs8 = std::move(ofs8);
@@ -158,7 +169,8 @@ private:
 // (adv - 2) x 8 px sitting on the baseline, line height 12, base line 2.
 // Lower-case letters are 2 px shorter so words are easy to tell apart.
 // U+4E00-U+4E02 stand in for ideographs (same advance, no ink).
-inline std::unique_ptr<FontBuilder> make_block_font(int adv = 8) {
+inline std::unique_ptr<FontBuilder> make_block_font(int adv = 8)
+{
     auto fb = std::make_unique<FontBuilder>(12, 2, 4);
     for (uint32_t c = 0x20; c <= 0x7E; c++) {
         GlyphSpec g{static_cast<uint32_t>(adv * 16), 0, 0, 1, 0, {}};
@@ -179,4 +191,4 @@ inline std::unique_ptr<FontBuilder> make_block_font(int adv = 8) {
     return fb;
 }
 
-} // namespace draw_test
+}  // namespace draw_test

@@ -21,18 +21,18 @@ namespace fs = std::filesystem;
 constexpr uint32_t kPollPeriodMs = 33;
 
 std::vector<std::string> log_lines;
-void log_cb(lv_log_level_t, const char* buf)
+void log_cb(lv_log_level_t, const char * buf)
 {
     log_lines.emplace_back(buf);
 }
 
 struct Found {
-    lv_indev_t* indev;
+    lv_indev_t * indev;
     lv_evdev_type_t type;
 };
 std::vector<Found> found;
 
-void discovered(lv_indev_t* indev, lv_evdev_type_t type, void* user_data)
+void discovered(lv_indev_t * indev, lv_evdev_type_t type, void * user_data)
 {
     EXPECT_EQ(user_data, &found);
     found.push_back({indev, type});
@@ -59,13 +59,10 @@ protected:
 
     static void poll_periods(int periods) { run_for(periods * kPollPeriodMs, kPollPeriodMs); }
 
-    void add_fifo(const std::string& name)
-    {
-        ASSERT_EQ(mkfifo((folder + "/" + name).c_str(), 0600), 0);
-    }
+    void add_fifo(const std::string & name) { ASSERT_EQ(mkfifo((folder + "/" + name).c_str(), 0600), 0); }
 
     TempDir tmp{"discovery"};
-    const std::string& dir = tmp.path();
+    const std::string & dir = tmp.path();
     std::string folder;
 };
 

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 std::vector<std::string> log_lines;
 
-void log_cb(lv_log_level_t, const char* buf)
+void log_cb(lv_log_level_t, const char * buf)
 {
     log_lines.emplace_back(buf);
 }
@@ -47,21 +47,21 @@ protected:
         GuiTest::TearDown();
     }
 
-    lv_indev_t* open_fifo(lv_indev_type_t type = LV_INDEV_TYPE_POINTER)
+    lv_indev_t * open_fifo(lv_indev_type_t type = LV_INDEV_TYPE_POINTER)
     {
-        lv_indev_t* indev = lv_evdev_create(type, fifo.c_str());
+        lv_indev_t * indev = lv_evdev_create(type, fifo.c_str());
         writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
         EXPECT_GE(writer, 0);
         return indev;
     }
 
-    void send(const std::vector<input_event>& evs)
+    void send(const std::vector<input_event> & evs)
     {
         const size_t bytes = evs.size() * sizeof(input_event);
         ASSERT_EQ(write(writer, evs.data(), bytes), static_cast<ssize_t>(bytes));
     }
 
-    static lv_point_t point_of(lv_indev_t* indev)
+    static lv_point_t point_of(lv_indev_t * indev)
     {
         lv_point_t p{-1, -1};
         lv_indev_get_point(indev, &p);
@@ -69,14 +69,14 @@ protected:
     }
 
     TempDir tmp{"evdev"};
-    const std::string& dir = tmp.path();
+    const std::string & dir = tmp.path();
     std::string fifo;
     int writer = -1;
 };
 
 TEST_F(EvdevFifo, TouchRecordsReachThePointer)
 {
-    lv_indev_t* indev = open_fifo();
+    lv_indev_t * indev = open_fifo();
     ASSERT_NE(indev, nullptr);
     EXPECT_EQ(lv_indev_get_type(indev), LV_INDEV_TYPE_POINTER);
     EXPECT_EQ(lv_indev_get_display(indev), display());
@@ -99,18 +99,17 @@ TEST_F(EvdevFifo, TouchRecordsReachThePointer)
 
 TEST_F(EvdevFifo, TapFromTheTouchToolClicksTheObjectUnderIt)
 {
-    lv_obj_t* button = lv_obj_create(lv_screen_active());
+    lv_obj_t * button = lv_obj_create(lv_screen_active());
     lv_obj_set_pos(button, 50, 150);
     lv_obj_set_size(button, 200, 100);
     int clicks = 0;
     lv_obj_add_event_cb(
-        button, [](lv_event_t* e) { ++*static_cast<int*>(lv_event_get_user_data(e)); },
-        LV_EVENT_CLICKED, &clicks);
+        button, [](lv_event_t * e) { ++*static_cast<int *>(lv_event_get_user_data(e)); }, LV_EVENT_CLICKED, &clicks);
     lv_obj_update_layout(lv_screen_active());
 
-    lv_indev_t* indev = open_fifo();
+    lv_indev_t * indev = open_fifo();
     ASSERT_NE(indev, nullptr);
-    for (const touch::Step& step : touch::tap(120, 190)) {
+    for (const touch::Step & step : touch::tap(120, 190)) {
         send(step.events);
         lv_indev_read(indev);
     }
@@ -119,7 +118,7 @@ TEST_F(EvdevFifo, TapFromTheTouchToolClicksTheObjectUnderIt)
 
 TEST_F(EvdevFifo, DragFromTheTouchToolMovesThePointerAlongItsLine)
 {
-    lv_indev_t* indev = open_fifo();
+    lv_indev_t * indev = open_fifo();
     ASSERT_NE(indev, nullptr);
     const std::vector<touch::Step> steps = touch::drag(600, 100, 40, 300, 200);
     ASSERT_EQ(steps.size(), 2u + 200 / touch::kMoveStepMs);
@@ -142,9 +141,9 @@ TEST_F(EvdevFifo, DragFromTheTouchToolMovesThePointerAlongItsLine)
 
 TEST_F(EvdevFifo, RecordSplitAcrossWritesIsAppliedOnceComplete)
 {
-    lv_indev_t* indev = open_fifo();
+    lv_indev_t * indev = open_fifo();
     const std::vector<input_event> press = touch::at(321, 123, 1);
-    const auto* bytes = reinterpret_cast<const uint8_t*>(press.data());
+    const auto * bytes = reinterpret_cast<const uint8_t *>(press.data());
     const size_t total = press.size() * sizeof(input_event);
     const size_t cut = sizeof(input_event) + 5;  // inside the second record
     ASSERT_EQ(write(writer, bytes, cut), static_cast<ssize_t>(cut));
@@ -160,7 +159,7 @@ TEST_F(EvdevFifo, RecordSplitAcrossWritesIsAppliedOnceComplete)
 TEST_F(EvdevFifo, CoordinatesAreMappedAndClampedToTheDisplay)
 {
     struct Case {
-        const char* name;
+        const char * name;
         bool calibrate;
         bool swap;
         int32_t raw_x, raw_y;
@@ -173,9 +172,9 @@ TEST_F(EvdevFifo, CoordinatesAreMappedAndClampedToTheDisplay)
         {"calibrated middle", true, false, 2048, 1024, 2048 * 639 / 4095, 1024 * 479 / 4095},
         {"swapped axes", false, true, 30, 70, 70, 30},
     };
-    for (const Case& c : cases) {
+    for (const Case & c : cases) {
         SCOPED_TRACE(c.name);
-        lv_indev_t* indev = open_fifo();
+        lv_indev_t * indev = open_fifo();
         ASSERT_NE(indev, nullptr);
         if (c.calibrate) {
             lv_evdev_set_calibration(indev, 0, 0, 4095, 4095);
@@ -198,19 +197,18 @@ TEST_F(EvdevFifo, KeypadKeysAreTranslated)
         uint32_t key;
     };
     const Case cases[] = {
-        {KEY_UP, LV_KEY_UP},       {KEY_DOWN, LV_KEY_DOWN},           {KEY_RIGHT, LV_KEY_RIGHT},
-        {KEY_LEFT, LV_KEY_LEFT},   {KEY_ESC, LV_KEY_ESC},             {KEY_DELETE, LV_KEY_DEL},
-        {KEY_BACKSPACE, LV_KEY_BACKSPACE}, {KEY_ENTER, LV_KEY_ENTER}, {KEY_TAB, LV_KEY_NEXT},
-        {KEY_NEXT, LV_KEY_NEXT},   {KEY_PREVIOUS, LV_KEY_PREV},       {KEY_HOME, LV_KEY_HOME},
+        {KEY_UP, LV_KEY_UP},    {KEY_DOWN, LV_KEY_DOWN},  {KEY_RIGHT, LV_KEY_RIGHT},         {KEY_LEFT, LV_KEY_LEFT},
+        {KEY_ESC, LV_KEY_ESC},  {KEY_DELETE, LV_KEY_DEL}, {KEY_BACKSPACE, LV_KEY_BACKSPACE}, {KEY_ENTER, LV_KEY_ENTER},
+        {KEY_TAB, LV_KEY_NEXT}, {KEY_NEXT, LV_KEY_NEXT},  {KEY_PREVIOUS, LV_KEY_PREV},       {KEY_HOME, LV_KEY_HOME},
         {KEY_END, LV_KEY_END},
     };
-    lv_indev_t* indev = open_fifo(LV_INDEV_TYPE_KEYPAD);
+    lv_indev_t * indev = open_fifo(LV_INDEV_TYPE_KEYPAD);
     ASSERT_NE(indev, nullptr);
     EXPECT_EQ(lv_indev_get_type(indev), LV_INDEV_TYPE_KEYPAD);
-    lv_group_t* group = lv_group_create();
+    lv_group_t * group = lv_group_create();
     lv_group_add_obj(group, lv_obj_create(lv_screen_active()));
     lv_indev_set_group(indev, group);
-    for (const Case& c : cases) {
+    for (const Case & c : cases) {
         SCOPED_TRACE(c.code);
         send({touch::record(EV_KEY, c.code, 1), touch::record(EV_SYN, SYN_REPORT, 0)});
         lv_indev_read(indev);
@@ -230,15 +228,16 @@ TEST_F(EvdevFifo, KeypadKeysAreTranslated)
 // ever: each read reports a bounded number, the rest come with the next.
 TEST_F(EvdevFifo, FloodOfKeysIsTakenABoundedNumberPerRead)
 {
-    lv_indev_t* indev = open_fifo(LV_INDEV_TYPE_KEYPAD);
+    lv_indev_t * indev = open_fifo(LV_INDEV_TYPE_KEYPAD);
     ASSERT_NE(indev, nullptr);
-    lv_group_t* group = lv_group_create();
-    lv_obj_t* target = lv_obj_create(lv_screen_active());
+    lv_group_t * group = lv_group_create();
+    lv_obj_t * target = lv_obj_create(lv_screen_active());
     lv_group_add_obj(group, target);
     lv_indev_set_group(indev, group);
     static int keys;
     keys = 0;
-    lv_obj_add_event_cb(target, [](lv_event_t*) { keys++; }, LV_EVENT_KEY, nullptr);
+    lv_obj_add_event_cb(
+        target, [](lv_event_t *) { keys++; }, LV_EVENT_KEY, nullptr);
     std::vector<input_event> flood;
     for (int i = 0; i < 500; i++) {
         flood.push_back(touch::record(EV_KEY, KEY_ENTER, i % 2 == 0 ? 1 : 0));
@@ -262,7 +261,7 @@ TEST_F(EvdevFifo, FileOfRecordsIsReadLikeAFifo)
     ASSERT_EQ(write(fd, press.data(), press.size() * sizeof(input_event)),
               static_cast<ssize_t>(press.size() * sizeof(input_event)));
     close(fd);
-    lv_indev_t* indev = lv_evdev_create(LV_INDEV_TYPE_POINTER, path.c_str());
+    lv_indev_t * indev = lv_evdev_create(LV_INDEV_TYPE_POINTER, path.c_str());
     ASSERT_NE(indev, nullptr);
     lv_indev_read(indev);
     EXPECT_EQ(point_of(indev).x, 12);
@@ -283,7 +282,7 @@ TEST_F(EvdevFifo, EachReadTakesABoundedNumberOfRecords)
     const ssize_t bytes = static_cast<ssize_t>(records.size() * sizeof(input_event));
     ASSERT_EQ(write(fd, records.data(), static_cast<size_t>(bytes)), bytes);
     close(fd);
-    lv_indev_t* indev = lv_evdev_create(LV_INDEV_TYPE_POINTER, path.c_str());
+    lv_indev_t * indev = lv_evdev_create(LV_INDEV_TYPE_POINTER, path.c_str());
     ASSERT_NE(indev, nullptr);
 
     int reads = 0;
@@ -310,7 +309,7 @@ TEST_F(EvdevFifo, PathIsLoggedEscaped)
 {
     EXPECT_EQ(lv_evdev_create(LV_INDEV_TYPE_POINTER, (dir + "/no\nsuch\x1b[2J").c_str()), nullptr);
     ASSERT_EQ(log_lines.size(), 1u);
-    const std::string& line = log_lines[0];
+    const std::string & line = log_lines[0];
     EXPECT_NE(line.find("/no\\nsuch\\x1B[2J\""), std::string::npos) << line;
     EXPECT_EQ(line.find('\x1b'), std::string::npos) << line;
     EXPECT_EQ(line.find('\n'), line.size() - 1) << line;
@@ -318,7 +317,7 @@ TEST_F(EvdevFifo, PathIsLoggedEscaped)
 
 TEST_F(EvdevFifo, DeletingTheDeviceClosesTheFile)
 {
-    lv_indev_t* indev = open_fifo();
+    lv_indev_t * indev = open_fifo();
     ASSERT_NE(indev, nullptr);
     lv_evdev_delete(indev);
     signal(SIGPIPE, SIG_IGN);

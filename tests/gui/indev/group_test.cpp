@@ -15,7 +15,7 @@ protected:
         InputTest::SetUp();
         group = lv_group_create();
         lv_indev_set_group(keypad, group);
-        for(int i = 0; i < 4; i++) {
+        for (int i = 0; i < 4; i++) {
             lv_obj_t * obj = bare(scr, 100, 50);
             lv_obj_set_pos(obj, 0, 60 * i);
             objs.push_back(obj);
@@ -26,14 +26,14 @@ protected:
 
     void add_all()
     {
-        for(lv_obj_t * obj : objs) lv_group_add_obj(group, obj);
+        for (lv_obj_t * obj : objs) lv_group_add_obj(group, obj);
     }
 
     int focused_index() const
     {
         lv_obj_t * f = lv_group_get_focused(group);
-        for(size_t i = 0; i < objs.size(); i++) {
-            if(objs[i] == f) return static_cast<int>(i);
+        for (size_t i = 0; i < objs.size(); i++) {
+            if (objs[i] == f) return static_cast<int>(i);
         }
         return -1;
     }
@@ -57,7 +57,7 @@ TEST_F(Group, FirstAddedObjectIsFocusedAndTheRingWraps)
     EXPECT_EQ(lv_group_get_obj_count(group), 4u);
     EXPECT_EQ(rec.names({LV_EVENT_FOCUSED, LV_EVENT_DEFOCUSED}), (Names{"a:FOCUSED"}));
     std::vector<int> order;
-    for(int i = 0; i < 5; i++) {
+    for (int i = 0; i < 5; i++) {
         lv_group_focus_next(group);
         order.push_back(focused_index());
     }
@@ -138,9 +138,10 @@ TEST_F(Group, EnterEscAndCharactersReachTheFocusedObject)
     press_key(LV_KEY_ENTER);
     press_key(LV_KEY_ESC);
     press_key('x');
-    EXPECT_EQ(rec.names({LV_EVENT_KEY, LV_EVENT_PRESSED, LV_EVENT_RELEASED, LV_EVENT_SHORT_CLICKED,
-                         LV_EVENT_CLICKED, LV_EVENT_CANCEL}),
-              (Names{"c:KEY", "c:PRESSED", "c:RELEASED", "c:SHORT_CLICKED", "c:CLICKED", "c:KEY", "c:CANCEL", "c:KEY"}));
+    EXPECT_EQ(
+        rec.names({LV_EVENT_KEY, LV_EVENT_PRESSED, LV_EVENT_RELEASED, LV_EVENT_SHORT_CLICKED, LV_EVENT_CLICKED,
+                   LV_EVENT_CANCEL}),
+        (Names{"c:KEY", "c:PRESSED", "c:RELEASED", "c:SHORT_CLICKED", "c:CLICKED", "c:KEY", "c:CANCEL", "c:KEY"}));
     EXPECT_EQ(lv_indev_get_key(keypad), static_cast<uint32_t>('x'));
 
     rec.clear();
@@ -155,8 +156,10 @@ TEST_F(Group, KeyCodesArriveIntact)
     add_all();
     static std::vector<uint32_t> keys;
     keys.clear();
-    lv_obj_add_event_cb(objs[0], [](lv_event_t * e) { keys.push_back(lv_event_get_key(e)); }, LV_EVENT_KEY, nullptr);
-    for(uint32_t k : {uint32_t('a'), uint32_t(LV_KEY_BACKSPACE), uint32_t(LV_KEY_LEFT), uint32_t(0x00A4C3)}) press_key(k);
+    lv_obj_add_event_cb(
+        objs[0], [](lv_event_t * e) { keys.push_back(lv_event_get_key(e)); }, LV_EVENT_KEY, nullptr);
+    for (uint32_t k : {uint32_t('a'), uint32_t(LV_KEY_BACKSPACE), uint32_t(LV_KEY_LEFT), uint32_t(0x00A4C3)})
+        press_key(k);
     EXPECT_EQ(keys, (std::vector<uint32_t>{'a', LV_KEY_BACKSPACE, LV_KEY_LEFT, 0x00A4C3}));
 }
 
@@ -181,9 +184,9 @@ TEST_F(Group, CheckableObjectsFollowArrowsAndEnter)
         uint32_t key;
         bool checked;
     };
-    const Case cases[] = {{LV_KEY_RIGHT, true}, {LV_KEY_UP, true}, {LV_KEY_LEFT, false},
+    const Case cases[] = {{LV_KEY_RIGHT, true}, {LV_KEY_UP, true},    {LV_KEY_LEFT, false},
                           {LV_KEY_ENTER, true}, {LV_KEY_DOWN, false}, {LV_KEY_ENTER, true}};
-    for(const Case & c : cases) {
+    for (const Case & c : cases) {
         press_key(c.key);
         EXPECT_EQ(lv_obj_has_state(objs[0], LV_STATE_CHECKED), c.checked) << "key " << c.key;
     }

@@ -8,9 +8,15 @@ namespace {
 
 uint32_t g_now = 0;
 
-uint32_t tick_cb() { return g_now; }
+uint32_t tick_cb()
+{
+    return g_now;
+}
 
-void flush_cb(lv_display_t * d, const lv_area_t *, uint8_t *) { lv_display_flush_ready(d); }
+void flush_cb(lv_display_t * d, const lv_area_t *, uint8_t *)
+{
+    lv_display_flush_ready(d);
+}
 
 }  // namespace
 
@@ -60,14 +66,14 @@ void Recorder::on_event(lv_event_t * e)
 {
     auto * self = static_cast<Recorder *>(lv_event_get_user_data(e));
     lv_obj_t * obj = lv_event_get_current_target_obj(e);
-    self->events.push_back({lv_event_get_code(e), obj, lv_event_get_param(e), lv_obj_get_scroll_x(obj),
-                            lv_obj_get_scroll_y(obj), g_now});
+    self->events.push_back(
+        {lv_event_get_code(e), obj, lv_event_get_param(e), lv_obj_get_scroll_x(obj), lv_obj_get_scroll_y(obj), g_now});
 }
 
 std::string Recorder::name_of(lv_obj_t * obj) const
 {
-    for(const auto & [o, n] : names_) {
-        if(o == obj) return n;
+    for (const auto & [o, n] : names_) {
+        if (o == obj) return n;
     }
     return "?";
 }
@@ -75,8 +81,8 @@ std::string Recorder::name_of(lv_obj_t * obj) const
 std::vector<std::string> Recorder::names(const std::vector<lv_event_code_t> & codes) const
 {
     std::vector<std::string> out;
-    for(const Event & e : events) {
-        if(std::find(codes.begin(), codes.end(), e.code) == codes.end()) continue;
+    for (const Event & e : events) {
+        if (std::find(codes.begin(), codes.end(), e.code) == codes.end()) continue;
         out.push_back(name_of(e.target) + ":" + code_name(e.code));
     }
     return out;
@@ -85,8 +91,8 @@ std::vector<std::string> Recorder::names(const std::vector<lv_event_code_t> & co
 std::vector<Event> Recorder::of(lv_event_code_t code) const
 {
     std::vector<Event> out;
-    for(const Event & e : events) {
-        if(e.code == code) out.push_back(e);
+    for (const Event & e : events) {
+        if (e.code == code) out.push_back(e);
     }
     return out;
 }
@@ -105,8 +111,7 @@ void InputTest::SetUp()
     lv_tick_set_cb(tick_cb);
     disp = lv_display_create(kWidth, kHeight);
     fb_.assign(static_cast<size_t>(kWidth) * kHeight * 4, 0);
-    lv_display_set_buffers(disp, fb_.data(), nullptr, static_cast<uint32_t>(fb_.size()),
-                           LV_DISPLAY_RENDER_MODE_DIRECT);
+    lv_display_set_buffers(disp, fb_.data(), nullptr, static_cast<uint32_t>(fb_.size()), LV_DISPLAY_RENDER_MODE_DIRECT);
     lv_display_set_flush_cb(disp, flush_cb);
     pointer = lv_indev_create();
     lv_indev_set_type(pointer, LV_INDEV_TYPE_POINTER);
@@ -120,7 +125,10 @@ void InputTest::SetUp()
     lv_timer_handler();
 }
 
-void InputTest::TearDown() { lv_deinit(); }
+void InputTest::TearDown()
+{
+    lv_deinit();
+}
 
 namespace {
 
@@ -139,7 +147,7 @@ void InputTest::sample_stroke(lv_indev_data_t * data) const
     const Stroke & s = *stroke_;
     const uint32_t t = elapsed();
     data->state = t >= s.start && t <= s.start + s.duration ? LV_INDEV_STATE_PRESSED : LV_INDEV_STATE_RELEASED;
-    if(t < s.start) {
+    if (t < s.start) {
         data->point = s.from;
         return;
     }
@@ -151,7 +159,7 @@ void InputTest::sample_stroke(lv_indev_data_t * data) const
 void InputTest::pointer_read(lv_indev_t * indev, lv_indev_data_t * data)
 {
     auto * self = static_cast<InputTest *>(lv_indev_get_user_data(indev));
-    if(self->stroke_) {
+    if (self->stroke_) {
         self->sample_stroke(data);
         return;
     }
@@ -167,7 +175,7 @@ void InputTest::play(const Stroke & s)
 
 void InputTest::run_until(uint32_t t)
 {
-    while(elapsed() < t) {
+    while (elapsed() < t) {
         g_now += kFineTick;
         lv_timer_handler();
     }
@@ -180,7 +188,10 @@ void InputTest::keypad_read(lv_indev_t * indev, lv_indev_data_t * data)
     data->state = self->key_pressed ? LV_INDEV_STATE_PRESSED : LV_INDEV_STATE_RELEASED;
 }
 
-uint32_t InputTest::now() { return g_now; }
+uint32_t InputTest::now()
+{
+    return g_now;
+}
 
 void InputTest::step()
 {
@@ -190,12 +201,12 @@ void InputTest::step()
 
 void InputTest::steps(int n)
 {
-    for(int i = 0; i < n; i++) step();
+    for (int i = 0; i < n; i++) step();
 }
 
 void InputTest::settle()
 {
-    for(int i = 0; i < 200 && (lv_anim_count_running() > 0 || lv_indev_get_scroll_obj(pointer)); i++) step();
+    for (int i = 0; i < 200 && (lv_anim_count_running() > 0 || lv_indev_get_scroll_obj(pointer)); i++) step();
     step();
 }
 
@@ -229,7 +240,7 @@ void InputTest::tap(int32_t x, int32_t y)
 void InputTest::swipe(lv_point_t from, lv_point_t delta, int n)
 {
     press(from.x, from.y);
-    for(int i = 0; i < n; i++) move_to(point.x + delta.x, point.y + delta.y);
+    for (int i = 0; i < n; i++) move_to(point.x + delta.x, point.y + delta.y);
     release();
 }
 
@@ -263,7 +274,7 @@ void PagerTest::SetUp()
     lv_obj_set_scroll_dir(pager, LV_DIR_HOR);
     lv_obj_set_scroll_snap_x(pager, LV_SCROLL_SNAP_CENTER);
     lv_obj_add_flag(pager, LV_OBJ_FLAG_SCROLL_ONE);
-    for(int i = 0; i < 6; i++) {
+    for (int i = 0; i < 6; i++) {
         lv_obj_t * page = bare(pager, kWidth, kHeight);
         lv_obj_set_x(page, kWidth * i);
         pages.push_back(page);

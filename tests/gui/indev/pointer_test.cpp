@@ -9,10 +9,11 @@ namespace {
 using Names = std::vector<std::string>;
 
 const std::vector<lv_event_code_t> kPressCodes = {
-    LV_EVENT_HOVER_OVER,    LV_EVENT_PRESSED,        LV_EVENT_FOCUSED,       LV_EVENT_DEFOCUSED,
-    LV_EVENT_PRESS_LOST,    LV_EVENT_SHORT_CLICKED,  LV_EVENT_SINGLE_CLICKED, LV_EVENT_DOUBLE_CLICKED,
-    LV_EVENT_LONG_PRESSED,  LV_EVENT_LONG_PRESSED_REPEAT, LV_EVENT_CLICKED,   LV_EVENT_RELEASED,
-    LV_EVENT_VALUE_CHANGED, LV_EVENT_SCROLL_BEGIN,   LV_EVENT_SCROLL_END};
+    LV_EVENT_HOVER_OVER,          LV_EVENT_PRESSED,        LV_EVENT_FOCUSED,
+    LV_EVENT_DEFOCUSED,           LV_EVENT_PRESS_LOST,     LV_EVENT_SHORT_CLICKED,
+    LV_EVENT_SINGLE_CLICKED,      LV_EVENT_DOUBLE_CLICKED, LV_EVENT_LONG_PRESSED,
+    LV_EVENT_LONG_PRESSED_REPEAT, LV_EVENT_CLICKED,        LV_EVENT_RELEASED,
+    LV_EVENT_VALUE_CHANGED,       LV_EVENT_SCROLL_BEGIN,   LV_EVENT_SCROLL_END};
 
 class Pointer : public InputTest {
 protected:
@@ -62,11 +63,20 @@ TEST_F(Pointer, HitTestSkipsHiddenAndNonClickableAndHonoursTheExtendedArea)
     };
     const Case cases[] = {
         {"inside the front object", [](lv_obj_t *, lv_obj_t *) {}, {200, 200}, true, false},
-        {"hidden front", [](lv_obj_t *, lv_obj_t * f) { lv_obj_add_flag(f, LV_OBJ_FLAG_HIDDEN); }, {200, 200}, false,
+        {"hidden front",
+         [](lv_obj_t *, lv_obj_t * f) { lv_obj_add_flag(f, LV_OBJ_FLAG_HIDDEN); },
+         {200, 200},
+         false,
          true},
         {"non-clickable front",
-         [](lv_obj_t *, lv_obj_t * f) { lv_obj_remove_flag(f, LV_OBJ_FLAG_CLICKABLE); }, {200, 200}, false, true},
-        {"extended click area", [](lv_obj_t *, lv_obj_t * f) { lv_obj_set_ext_click_area(f, 10); }, {145, 145}, true,
+         [](lv_obj_t *, lv_obj_t * f) { lv_obj_remove_flag(f, LV_OBJ_FLAG_CLICKABLE); },
+         {200, 200},
+         false,
+         true},
+        {"extended click area",
+         [](lv_obj_t *, lv_obj_t * f) { lv_obj_set_ext_click_area(f, 10); },
+         {145, 145},
+         true,
          false},
         {"just outside the area", [](lv_obj_t *, lv_obj_t *) {}, {149, 149}, false, true},
         {"advanced hit test refuses",
@@ -75,9 +85,11 @@ TEST_F(Pointer, HitTestSkipsHiddenAndNonClickableAndHonoursTheExtendedArea)
              lv_obj_add_event_cb(
                  f, [](lv_event_t * e) { lv_event_get_hit_test_info(e)->res = false; }, LV_EVENT_HIT_TEST, nullptr);
          },
-         {200, 200}, false, true},
+         {200, 200},
+         false,
+         true},
     };
-    for(const Case & c : cases) {
+    for (const Case & c : cases) {
         SCOPED_TRACE(c.what);
         lv_obj_t * b = bare(scr, 200, 200);
         lv_obj_set_pos(b, 100, 100);
@@ -230,7 +242,7 @@ TEST_F(Pointer, LongPressTimingAndRepeats)
 
 TEST_F(Pointer, QuickClicksAtOnePlaceFormStreaks)
 {
-    for(int i = 0; i < 4; i++) tap(160, 160);
+    for (int i = 0; i < 4; i++) tap(160, 160);
     EXPECT_EQ(rec.names({LV_EVENT_SINGLE_CLICKED, LV_EVENT_DOUBLE_CLICKED, LV_EVENT_TRIPLE_CLICKED}),
               (Names{"front:SINGLE_CLICKED", "front:DOUBLE_CLICKED", "front:TRIPLE_CLICKED", "front:SINGLE_CLICKED"}));
     EXPECT_EQ(lv_indev_get_short_click_streak(pointer), 4);
@@ -248,8 +260,8 @@ TEST_F(Pointer, WithoutPressLockSlidingOffLosesThePress)
     press(160, 160);
     move_to(120, 120);  // onto back; nothing here can scroll
     release();
-    EXPECT_EQ(rec.names(kPressCodes), (Names{"front:HOVER_OVER", "front:PRESSED", "front:FOCUSED", "front:PRESS_LOST",
-                                             "back:RELEASED"}))
+    EXPECT_EQ(rec.names(kPressCodes),
+              (Names{"front:HOVER_OVER", "front:PRESSED", "front:FOCUSED", "front:PRESS_LOST", "back:RELEASED"}))
         << "the object entered while down becomes pressed silently and is not clicked";
     EXPECT_FALSE(lv_obj_has_state(front, LV_STATE_PRESSED));
 }
@@ -266,8 +278,8 @@ TEST_F(Pointer, PressedStateFollowsThePress)
 
 TEST_F(Pointer, DeletingThePressedObjectDropsTheRestOfThePress)
 {
-    lv_obj_add_event_cb(front, [](lv_event_t * e) { lv_obj_delete(lv_event_get_target_obj(e)); }, LV_EVENT_PRESSED,
-                        nullptr);
+    lv_obj_add_event_cb(
+        front, [](lv_event_t * e) { lv_obj_delete(lv_event_get_target_obj(e)); }, LV_EVENT_PRESSED, nullptr);
     rec.attach(scr, "scr");
     press(160, 160);
     steps(3);
@@ -319,7 +331,7 @@ TEST_F(Pointer, DeviceHandlersSeeEventsFirstAndMayStopThem)
         [](lv_event_t * e) {
             auto * l = static_cast<Log *>(lv_event_get_user_data(e));
             l->order->push_back(std::string("dev:") + code_name(lv_event_get_code(e)));
-            if(lv_event_get_code(e) == LV_EVENT_CLICKED) lv_indev_stop_processing(lv_indev_active());
+            if (lv_event_get_code(e) == LV_EVENT_CLICKED) lv_indev_stop_processing(lv_indev_active());
         },
         LV_EVENT_ALL, &log);
     lv_obj_add_event_cb(
@@ -327,16 +339,16 @@ TEST_F(Pointer, DeviceHandlersSeeEventsFirstAndMayStopThem)
         [](lv_event_t * e) {
             auto * l = static_cast<Log *>(lv_event_get_user_data(e));
             const std::string name = code_name(lv_event_get_code(e));
-            if(name == "?") return;  // drawing, styles
+            if (name == "?") return;  // drawing, styles
             l->order->push_back("obj:" + name);
-            if(lv_event_get_code(e) == LV_EVENT_PRESSED) l->active_inside = lv_indev_active();
+            if (lv_event_get_code(e) == LV_EVENT_PRESSED) l->active_inside = lv_indev_active();
         },
         LV_EVENT_ALL, &log);
     tap(160, 160);
-    const std::vector<std::string> expected = {
-        "obj:HOVER_OVER",    "dev:PRESSED",        "obj:PRESSED",        "obj:FOCUSED",
-        "obj:PRESSING",      "dev:RELEASED",       "obj:RELEASED",       "dev:SHORT_CLICKED",
-        "obj:SHORT_CLICKED", "obj:SINGLE_CLICKED", "dev:CLICKED"};
+    const std::vector<std::string> expected = {"obj:HOVER_OVER",     "dev:PRESSED",       "obj:PRESSED",
+                                               "obj:FOCUSED",        "obj:PRESSING",      "dev:RELEASED",
+                                               "obj:RELEASED",       "dev:SHORT_CLICKED", "obj:SHORT_CLICKED",
+                                               "obj:SINGLE_CLICKED", "dev:CLICKED"};
     EXPECT_EQ(order, expected) << "a stopped CLICKED does not reach the object";
     EXPECT_EQ(log.active_inside, pointer);
     EXPECT_EQ(lv_indev_active(), nullptr) << "NULL outside input processing";
@@ -361,7 +373,7 @@ TEST_F(Pointer, ContinueReadingDrainsSeveralSamplesInOneRun)
     lv_indev_set_user_data(pointer, &script);
     lv_indev_set_read_cb(pointer, [](lv_indev_t * indev, lv_indev_data_t * data) {
         auto * s = static_cast<Script *>(lv_indev_get_user_data(indev));
-        if(s->next < s->samples.size()) *data = s->samples[s->next++];
+        if (s->next < s->samples.size()) *data = s->samples[s->next++];
     });
     step();
     EXPECT_EQ(script.next, 4u) << "all buffered samples in one timer run";
@@ -402,7 +414,7 @@ TEST_F(Pointer, GestureGoesToTheScreenOnceWhenNothingScrolls)
     rec.attach(scr, "scr");
     lv_obj_remove_flag(scr, LV_OBJ_FLAG_SCROLLABLE);
     press(300, 400);
-    for(int i = 0; i < 5; i++) move_to(point.x - 15, point.y);
+    for (int i = 0; i < 5; i++) move_to(point.x - 15, point.y);
     release();
     EXPECT_EQ(rec.count(LV_EVENT_GESTURE, scr), 1);
     EXPECT_EQ(lv_indev_get_gesture_dir(pointer), LV_DIR_LEFT);
@@ -420,13 +432,14 @@ TEST_F(Pointer, DevicesThatCannotReadIgnoreInput)
         void (*unblock)(lv_indev_t * indev);
     };
     const Case cases[] = {
-        {"disabled", [](lv_indev_t * i) { lv_indev_enable(i, false); }, [](lv_indev_t * i) { lv_indev_enable(i, true); }},
+        {"disabled", [](lv_indev_t * i) { lv_indev_enable(i, false); },
+         [](lv_indev_t * i) { lv_indev_enable(i, true); }},
         {"event mode", [](lv_indev_t * i) { lv_indev_set_mode(i, LV_INDEV_MODE_EVENT); },
          [](lv_indev_t * i) { lv_indev_set_mode(i, LV_INDEV_MODE_TIMER); }},
         {"no display", [](lv_indev_t * i) { lv_indev_set_display(i, nullptr); },
          [](lv_indev_t * i) { lv_indev_set_display(i, lv_display_get_default()); }},
     };
-    for(const Case & c : cases) {
+    for (const Case & c : cases) {
         SCOPED_TRACE(c.what);
         rec.clear();
         c.block(pointer);
@@ -492,7 +505,7 @@ TEST_F(Pointer, TransformedObjectsAreHitWhereTheyAreDrawn)
         {{400, 50}, turned},  // the left end turned to the top
         {{350, 110}, scr},    // where the unturned bar would be
     };
-    for(const Case & c : cases) {
+    for (const Case & c : cases) {
         lv_point_t at = c.at;
         EXPECT_EQ(lv_indev_search_obj(scr, &at), c.expected) << c.at.x << "," << c.at.y;
     }

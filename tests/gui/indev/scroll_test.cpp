@@ -17,14 +17,14 @@ const std::vector<lv_event_code_t> kScrollCodes = {LV_EVENT_SCROLL_BEGIN, LV_EVE
 std::vector<int32_t> scroll_values(const Recorder & rec, bool vertical)
 {
     std::vector<int32_t> out;
-    for(const Event & e : rec.of(LV_EVENT_SCROLL)) out.push_back(vertical ? e.scroll_y : e.scroll_x);
+    for (const Event & e : rec.of(LV_EVENT_SCROLL)) out.push_back(vertical ? e.scroll_y : e.scroll_x);
     return out;
 }
 
 std::vector<int32_t> steps_of(const std::vector<int32_t> & values, int32_t from)
 {
     std::vector<int32_t> out;
-    for(int32_t v : values) {
+    for (int32_t v : values) {
         out.push_back(v - from);
         from = v;
     }
@@ -59,7 +59,7 @@ TEST_F(List, ScrollStartsAtTheLimitAndOnlyTheCurrentStepMoves)
     lv_obj_remove_flag(list, LV_OBJ_FLAG_SCROLL_MOMENTUM);
     press(100, 200);
     std::vector<int32_t> seen;
-    for(int i = 0; i < 4; i++) {
+    for (int i = 0; i < 4; i++) {
         move_to(100, point.y - 4);
         seen.push_back(lv_obj_get_scroll_y(list));
     }
@@ -97,7 +97,7 @@ TEST_F(List, ElasticPullPastTheTopSpringsBack)
 {
     press(100, 50);
     std::vector<int32_t> seen;
-    for(int i = 0; i < 10; i++) {
+    for (int i = 0; i < 10; i++) {
         move_to(100, point.y + 20);
         seen.push_back(lv_obj_get_scroll_y(list));
     }
@@ -126,12 +126,12 @@ TEST_F(List, ElasticPullPastTheEndReportsNegativeBottom)
     lv_obj_add_event_cb(
         list,
         [](lv_event_t * e) {
-            if(lv_event_get_param(e) == nullptr) return;
+            if (lv_event_get_param(e) == nullptr) return;
             *static_cast<int32_t *>(lv_event_get_user_data(e)) = lv_obj_get_scroll_bottom(lv_event_get_target_obj(e));
         },
         LV_EVENT_SCROLL_END, &bottom_at_end);
     press(100, 250);
-    for(int i = 0; i < 10; i++) move_to(100, point.y - 20);
+    for (int i = 0; i < 10; i++) move_to(100, point.y - 20);
     release();
     settle();
     EXPECT_LT(bottom_at_end, -50);
@@ -143,7 +143,7 @@ TEST_F(List, WithoutElasticityTheContentStopsAtItsEnds)
 {
     lv_obj_remove_flag(list, LV_OBJ_FLAG_SCROLL_ELASTIC);
     press(100, 50);
-    for(int i = 0; i < 5; i++) move_to(100, point.y + 20);
+    for (int i = 0; i < 5; i++) move_to(100, point.y + 20);
     EXPECT_EQ(lv_obj_get_scroll_y(list), 0);
     EXPECT_TRUE(lv_obj_has_state(list, LV_STATE_SCROLLED)) << "still taken as a scroll, so no click";
     release();
@@ -166,35 +166,39 @@ TEST_F(List, ANewPressStopsAThrowAndIsAnOrdinaryPress)
 
 TEST_F(List, AThrowStopsWhenItsObjectOrDeviceGoesAway)
 {
-    enum class Cut { DeleteList, ResetDevice, DeleteDevice };
+    enum class Cut {
+        DeleteList,
+        ResetDevice,
+        DeleteDevice
+    };
     const std::pair<const char *, Cut> cases[] = {
         {"the list is deleted", Cut::DeleteList},
         {"the device is reset", Cut::ResetDevice},
         {"the device is deleted", Cut::DeleteDevice},
     };
-    for(const auto & [what, cut] : cases) {
+    for (const auto & [what, cut] : cases) {
         SCOPED_TRACE(what);
         TearDown();
         SetUp();
         swipe({100, 250}, {0, -20}, 5);
         step();
         ASSERT_EQ(lv_indev_get_scroll_obj(pointer), list) << "still throwing";
-        switch(cut) {
-            case Cut::DeleteList:
-                lv_obj_delete(list);
-                list = nullptr;
-                break;
-            case Cut::ResetDevice: lv_indev_reset(pointer, nullptr); break;
-            case Cut::DeleteDevice:
-                lv_indev_delete(pointer);
-                pointer = nullptr;
-                break;
+        switch (cut) {
+        case Cut::DeleteList:
+            lv_obj_delete(list);
+            list = nullptr;
+            break;
+        case Cut::ResetDevice: lv_indev_reset(pointer, nullptr); break;
+        case Cut::DeleteDevice:
+            lv_indev_delete(pointer);
+            pointer = nullptr;
+            break;
         }
         const int32_t stopped_at = list ? lv_obj_get_scroll_y(list) : 0;
         steps(10);
         EXPECT_EQ(lv_anim_count_running(), 0u);
         EXPECT_EQ(lv_indev_get_scroll_obj(pointer), nullptr);
-        if(list) {
+        if (list) {
             EXPECT_EQ(lv_obj_get_scroll_y(list), stopped_at);
         }
     }
@@ -297,7 +301,7 @@ TEST_F(List, DirectionMaskAndAxisLock)
         {"vertical drag, horizontal only", LV_DIR_HOR, {0, -20}, 0, 0, true},
         {"up only (content below)", LV_DIR_BOTTOM, {0, -20}, 0, 20, false},
     };
-    for(const Case & c : cases) {
+    for (const Case & c : cases) {
         SCOPED_TRACE(c.what);
         lv_obj_scroll_to(list, 0, 0, LV_ANIM_OFF);
         lv_obj_remove_flag(list, LV_OBJ_FLAG_SCROLL_MOMENTUM);
@@ -352,7 +356,7 @@ TEST_F(List, AnimatedScrollReportsEachStepAndEndsOnce)
     settle();
     const auto scrolls = rec.of(LV_EVENT_SCROLL);
     ASSERT_GE(scrolls.size(), 10u) << "about one per 33 ms tick over 400 ms";
-    for(size_t i = 1; i < scrolls.size(); i++) {
+    for (size_t i = 1; i < scrolls.size(); i++) {
         EXPECT_GT(scrolls[i].scroll_y, scrolls[i - 1].scroll_y);
         EXPECT_EQ(scrolls[i].tick - scrolls[i - 1].tick, kPeriod);
     }
@@ -377,8 +381,9 @@ TEST_F(List, AnimatedScrollReportsEachStepAndEndsOnce)
 TEST_F(List, HandlerMayEditTheAnimationInScrollBegin)
 {
     lv_obj_add_event_cb(
-        list, [](lv_event_t * e) {
-            if(lv_anim_t * a = lv_event_get_scroll_anim(e)) lv_anim_set_duration(a, 33);
+        list,
+        [](lv_event_t * e) {
+            if (lv_anim_t * a = lv_event_get_scroll_anim(e)) lv_anim_set_duration(a, 33);
         },
         LV_EVENT_SCROLL_BEGIN, nullptr);
     lv_obj_scroll_to_y(list, 200, LV_ANIM_ON);
@@ -425,13 +430,11 @@ TEST_F(List, ScrollbarModes)
         bool while_dragged;
     };
     const Case cases[] = {
-        {LV_SCROLLBAR_MODE_OFF, 2000, false, false},
-        {LV_SCROLLBAR_MODE_ON, 100, true, true},
-        {LV_SCROLLBAR_MODE_ACTIVE, 2000, false, true},
-        {LV_SCROLLBAR_MODE_AUTO, 2000, true, true},
+        {LV_SCROLLBAR_MODE_OFF, 2000, false, false},   {LV_SCROLLBAR_MODE_ON, 100, true, true},
+        {LV_SCROLLBAR_MODE_ACTIVE, 2000, false, true}, {LV_SCROLLBAR_MODE_AUTO, 2000, true, true},
         {LV_SCROLLBAR_MODE_AUTO, 100, false, false},
     };
-    for(const Case & c : cases) {
+    for (const Case & c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " content " << c.content_h);
         lv_obj_set_height(content, c.content_h);
         lv_obj_set_scrollbar_mode(list, c.mode);
@@ -490,7 +493,7 @@ TEST_F(List, FocusScrollsTheObjectIntoView)
     lv_obj_delete(content);
     lv_group_t * g = lv_group_create();
     std::vector<lv_obj_t *> rows;
-    for(int i = 0; i < 10; i++) {
+    for (int i = 0; i < 10; i++) {
         lv_obj_t * row = bare(list, 200, 100);
         lv_obj_set_pos(row, 0, 100 * i);
         lv_obj_add_flag(row, LV_OBJ_FLAG_SCROLL_ON_FOCUS);
@@ -515,7 +518,7 @@ TEST_F(List, TappingAnItemOfACentreSnappingListAnimatesItToTheCentre)
     lv_obj_delete(content);
     lv_obj_set_scroll_snap_y(list, LV_SCROLL_SNAP_CENTER);
     std::vector<lv_obj_t *> rows;
-    for(int i = 0; i < 10; i++) {
+    for (int i = 0; i < 10; i++) {
         lv_obj_t * row = bare(list, 200, 60);
         lv_obj_set_pos(row, 0, 60 * i);
         lv_obj_add_flag(row, LV_OBJ_FLAG_SCROLL_ON_FOCUS);
@@ -543,7 +546,7 @@ TEST_F(List, CleanEndsTheScrollAnimationAndReportsTheJumpToTheTop)
     };
     const std::vector<lv_event_code_t> codes = {LV_EVENT_SCROLL_BEGIN, LV_EVENT_SCROLL, LV_EVENT_SCROLL_END,
                                                 LV_EVENT_CHILD_CHANGED, LV_EVENT_CHILD_DELETED};
-    for(const Case & c : cases) {
+    for (const Case & c : cases) {
         SCOPED_TRACE(c.what);
         lv_obj_clean(list);
         content = bare(list, 200, 2000);
@@ -554,14 +557,14 @@ TEST_F(List, CleanEndsTheScrollAnimationAndReportsTheJumpToTheTop)
         rec.clear();
         lv_obj_clean(list);
         std::vector<std::string> seen;
-        for(const Event & e : rec.events) {
-            if(std::find(codes.begin(), codes.end(), e.code) != codes.end()) {
+        for (const Event & e : rec.events) {
+            if (std::find(codes.begin(), codes.end(), e.code) != codes.end()) {
                 seen.push_back(std::string(code_name(e.code)) + ":" + std::to_string(e.scroll_y));
             }
         }
         const std::string from = std::to_string(at);
         Names expected = {"SCROLL_BEGIN:" + from, "SCROLL:0", "SCROLL_END:0", "CHILD_CHANGED:0", "CHILD_DELETED:0"};
-        if(c.anim_ended) expected.insert(expected.begin(), "SCROLL_END:" + from);
+        if (c.anim_ended) expected.insert(expected.begin(), "SCROLL_END:" + from);
         EXPECT_EQ(seen, expected);
         settle();
         EXPECT_EQ(lv_obj_get_scroll_y(list), 0) << "the animation does not go on";
@@ -581,13 +584,13 @@ TEST(ScrollSnap, UpdateSnapAlignsTheNearestChild)
         {LV_SCROLL_SNAP_END, 120},
         {LV_SCROLL_SNAP_CENTER, 110},
     };
-    for(const Case & c : cases) {
+    for (const Case & c : cases) {
         SCOPED_TRACE(testing::Message() << "snap " << c.snap);
         lv_init();
         lv_display_create(kWidth, kHeight);
         lv_obj_t * row = bare(lv_screen_active(), 300, 100);
         lv_obj_set_style_pad_hor(row, 10, 0);
-        for(int i = 0; i < 6; i++) {
+        for (int i = 0; i < 6; i++) {
             lv_obj_t * cell = bare(row, 100, 100);
             lv_obj_set_x(cell, 100 * i);
         }
@@ -605,8 +608,8 @@ using Pager = PagerTest;
 TEST_F(Pager, SwipeSnapsToTheNextPageWithTheEventSequence)
 {
     swipe({400, 240}, {-40, 0}, 3);
-    EXPECT_EQ(rec.names(kScrollCodes), (Names{"pager:SCROLL_BEGIN", "pager:SCROLL_THROW_BEGIN", "pager:SCROLL_BEGIN",
-                                              "pager:SCROLL_END"}))
+    EXPECT_EQ(rec.names(kScrollCodes),
+              (Names{"pager:SCROLL_BEGIN", "pager:SCROLL_THROW_BEGIN", "pager:SCROLL_BEGIN", "pager:SCROLL_END"}))
         << "the drag ends in the release read; the snap animation has begun";
     const auto begins = rec.of(LV_EVENT_SCROLL_BEGIN);
     EXPECT_EQ(begins[0].param, nullptr);
@@ -620,7 +623,7 @@ TEST_F(Pager, SwipeSnapsToTheNextPageWithTheEventSequence)
     settle();
     const auto scrolls = rec.of(LV_EVENT_SCROLL);
     ASSERT_GE(scrolls.size(), 10u) << "each tick of the 400 ms animation is reported";
-    for(size_t i = 1; i < scrolls.size(); i++) EXPECT_GT(scrolls[i].scroll_x, scrolls[i - 1].scroll_x);
+    for (size_t i = 1; i < scrolls.size(); i++) EXPECT_GT(scrolls[i].scroll_x, scrolls[i - 1].scroll_x);
     EXPECT_EQ(scrolls.back().scroll_x, 640);
     ASSERT_EQ(rec.count(LV_EVENT_SCROLL_END), 1);
     EXPECT_EQ(rec.of(LV_EVENT_SCROLL_END)[0].param, nullptr);
@@ -641,12 +644,12 @@ TEST_F(Pager, NeverMoreThanOnePagePerGesture)
         {"half a page slowly", {-20, 0}, 18, 1},
         {"backwards at the first page", {60, 0}, 4, 0},
     };
-    for(const Case & c : cases) {
+    for (const Case & c : cases) {
         SCOPED_TRACE(c.what);
         lv_obj_scroll_to_x(pager, 0, LV_ANIM_OFF);
         int max_seen = 0;
         press(c.delta.x < 0 ? 620 : 20, 240);
-        for(int i = 0; i < c.steps; i++) {
+        for (int i = 0; i < c.steps; i++) {
             move_to(point.x + c.delta.x, 240);
             max_seen = std::max(max_seen, lv_obj_get_scroll_x(pager));
         }
@@ -660,7 +663,7 @@ TEST_F(Pager, NeverMoreThanOnePagePerGesture)
 
 TEST_F(Pager, SuccessiveSwipesWalkThePagesAndStopAtTheLast)
 {
-    for(int i = 0; i < 7; i++) {
+    for (int i = 0; i < 7; i++) {
         swipe({500, 240}, {-100, 0}, 4);
         settle();
     }

@@ -17,7 +17,7 @@ using Track = std::vector<std::pair<uint32_t, int32_t>>;
 Track track_of(const Recorder & rec, bool vertical)
 {
     Track out;
-    for(const Event & e : rec.of(LV_EVENT_SCROLL)) {
+    for (const Event & e : rec.of(LV_EVENT_SCROLL)) {
         out.emplace_back(e.tick - kSetUpTick, vertical ? e.scroll_y : e.scroll_x);
     }
     return out;
@@ -28,14 +28,14 @@ Track track_of(const Recorder & rec, bool vertical)
 std::vector<std::string> milestones(const Recorder & rec, bool vertical)
 {
     std::vector<std::string> out;
-    for(const Event & e : rec.events) {
-        if(e.code != LV_EVENT_SCROLL_BEGIN && e.code != LV_EVENT_SCROLL_THROW_BEGIN && e.code != LV_EVENT_SCROLL_END) {
+    for (const Event & e : rec.events) {
+        if (e.code != LV_EVENT_SCROLL_BEGIN && e.code != LV_EVENT_SCROLL_THROW_BEGIN && e.code != LV_EVENT_SCROLL_END) {
             continue;
         }
         std::string s = std::string(code_name(e.code)) + "@" + std::to_string(e.tick - kSetUpTick) + ":" +
                         std::to_string(vertical ? e.scroll_y : e.scroll_x);
-        if(e.code == LV_EVENT_SCROLL_BEGIN && e.param) s += "+anim";
-        if(e.code == LV_EVENT_SCROLL_END && e.param) s += "+indev";
+        if (e.code == LV_EVENT_SCROLL_BEGIN && e.param) s += "+anim";
+        if (e.code == LV_EVENT_SCROLL_END && e.param) s += "+indev";
         out.push_back(s);
     }
     return out;
@@ -69,8 +69,7 @@ TEST_F(PagerTimeline, SwipeStartsDampedOnTheFirstPageThenFollowsTheFingerAndSnap
     EXPECT_EQ(reads.xs, (std::vector<int32_t>{581, 516, 451, 385, 320, 255, 189, 124, 59}));
 
     const Track track = track_of(rec, false);
-    const Track drag = {{245, 16},  {280, 81},  {315, 147}, {350, 212},
-                        {385, 277}, {420, 343}, {455, 408}, {490, 473}};
+    const Track drag = {{245, 16}, {280, 81}, {315, 147}, {350, 212}, {385, 277}, {420, 343}, {455, 408}, {490, 473}};
     ASSERT_GT(track.size(), drag.size() + 3);
     EXPECT_EQ(Track(track.begin(), track.begin() + 8), drag)
         << "page 0 sits on the snap line, so the first step is damped: (-65 - 2) / 4";
@@ -95,7 +94,7 @@ TEST_F(PagerTimeline, FlickAndSlowDragEachStartDamped)
         {"250 px flick in 80 ms: (-110 - 2) / 4", {{600, 240}, {350, 240}, 200, 80}, {245, 28}, 137, 640},
         {"slow 60 px drag: found at -10 with a -3 step", {{600, 240}, {540, 240}, 200, 600}, {315, 1}, 47, 0},
     };
-    for(const Case & c : cases) {
+    for (const Case & c : cases) {
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
@@ -109,7 +108,7 @@ TEST_F(PagerTimeline, FlickAndSlowDragEachStartDamped)
         EXPECT_EQ(throw_begin[0].scroll_x, c.at_release);
         EXPECT_EQ(lv_obj_get_scroll_x(pager), c.final_x);
         int32_t furthest = 0;
-        for(const auto & [t, x] : track) furthest = std::max(furthest, x);
+        for (const auto & [t, x] : track) furthest = std::max(furthest, x);
         EXPECT_LE(furthest, kWidth) << "never past the next page";
     }
 }
@@ -132,7 +131,7 @@ protected:
     {
         InputTest::SetUp();
         list = bare(scr, kWidth, kHeight);
-        for(int i = 0; i < 20; i++) {
+        for (int i = 0; i < 20; i++) {
             lv_obj_t * row = bare(list, kWidth, 60);
             lv_obj_set_y(row, 60 * i);
         }
@@ -183,18 +182,18 @@ TEST_F(ListTimeline, FlickUpCoastsPastTheEndDampedFromThereAndSpringsBack)
     const Track track = track_of(rec, true);
     ASSERT_GT(track.size(), 13u);
     EXPECT_EQ(Track(track.begin(), track.begin() + 13), (Track{{245, 70},
-                                          {280, 140},
-                                          {315, 243},
-                                          {350, 335},
-                                          {385, 417},
-                                          {420, 490},
-                                          {455, 555},
-                                          {490, 613},
-                                          {525, 665},
-                                          {560, 711},
-                                          {595, 752},
-                                          {630, 761},
-                                          {665, 763}}));
+                                                               {280, 140},
+                                                               {315, 243},
+                                                               {350, 335},
+                                                               {385, 417},
+                                                               {420, 490},
+                                                               {455, 555},
+                                                               {490, 613},
+                                                               {525, 665},
+                                                               {560, 711},
+                                                               {595, 752},
+                                                               {630, 761},
+                                                               {665, 763}}));
     EXPECT_EQ(track.back(), (std::pair<uint32_t, int32_t>{910, 720})) << "43 px back: 200 ms";
     EXPECT_EQ(milestones(rec, true),
               (std::vector<std::string>{"SCROLL_BEGIN@245:0", "SCROLL_THROW_BEGIN@315:140", "SCROLL_BEGIN@700:763+anim",
@@ -215,13 +214,13 @@ TEST_F(ListTimeline, RefilledAtTheEndOfABottomPullItShowsTheNewWindowFromItsTop)
         list,
         [](lv_event_t * e) {
             auto * paging = static_cast<Pager *>(lv_event_get_user_data(e));
-            if(lv_event_get_param(e) != paging->pointer) return;
+            if (lv_event_get_param(e) != paging->pointer) return;
             lv_obj_t * obj = lv_event_get_target_obj(e);
             paging->bottom_at_end = lv_obj_get_scroll_bottom(obj);
-            if(paging->bottom_at_end >= -50) return;
+            if (paging->bottom_at_end >= -50) return;
             paging->refills++;
             lv_obj_clean(obj);
-            for(int i = 0; i < 20; i++) lv_obj_set_y(bare(obj, kWidth, 60), 60 * i);
+            for (int i = 0; i < 20; i++) lv_obj_set_y(bare(obj, kWidth, 60), 60 * i);
         },
         LV_EVENT_SCROLL_END, &paging);
     lv_obj_scroll_to_y(list, 720, LV_ANIM_OFF);

@@ -13,12 +13,14 @@
 
 namespace {
 
-std::vector<stylegen::Prop> read(const std::string& text) {
+std::vector<stylegen::Prop> read(const std::string & text)
+{
     std::istringstream in(text);
     return stylegen::read_table(in);
 }
 
-TEST(StylegenTable, ReadsColumnsFlagsAndKinds) {
+TEST(StylegenTable, ReadsColumnsFlagsAndKinds)
+{
     const auto props = read("# comment\n"
                             "\n"
                             "max_width  | int32_t           | LV_COORD_MAX | L\n"
@@ -44,10 +46,11 @@ TEST(StylegenTable, ReadsColumnsFlagsAndKinds) {
     EXPECT_TRUE(props[4].feature.empty());
 }
 
-TEST(StylegenTable, RefusesADamagedTableNamingTheLine) {
+TEST(StylegenTable, RefusesADamagedTableNamingTheLine)
+{
     struct Case {
-        const char* table;
-        const char* message;
+        const char * table;
+        const char * message;
     };
     const Case cases[] = {
         {"width | int32_t\n", "line 1: 2 columns"},
@@ -60,17 +63,18 @@ TEST(StylegenTable, RefusesADamagedTableNamingTheLine) {
         {"width | int32_t | | L | use flex\n", "line 1: bad feature macro"},
         {"# nothing\n", "no properties"},
     };
-    for (const Case& c : cases) {
+    for (const Case & c : cases) {
         try {
             read(c.table);
             ADD_FAILURE() << "accepted: " << c.table;
-        } catch (const std::runtime_error& e) {
+        } catch (const std::runtime_error & e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
     }
 }
 
-TEST(StylegenOutput, ColoursGetFilteredGettersAndFeaturesOneGuard) {
+TEST(StylegenOutput, ColoursGetFilteredGettersAndFeaturesOneGuard)
+{
     const auto props = read("bg_color | lv_color_t | lv_color_white() | -\n"
                             "recolor  | lv_color_t |                  | -\n"
                             "radius   | int32_t    |                  | -\n"
@@ -98,4 +102,4 @@ TEST(StylegenOutput, ColoursGetFilteredGettersAndFeaturesOneGuard) {
     EXPECT_EQ(s.find("lv_style_set_grid_row_align"), std::string::npos);
 }
 
-} // namespace
+}  // namespace

@@ -12,7 +12,7 @@ using test_support::red_at;
 
 constexpr int32_t kX = 220;
 constexpr int32_t kY = 260;
-constexpr int32_t kSize = 200; // r 100, centre (320, 360), square 220..419
+constexpr int32_t kSize = 200;  // r 100, centre (320, 360), square 220..419
 constexpr int32_t kRingWidth = 40;
 constexpr int32_t kCx = 320;
 constexpr int32_t kCy = 360;
@@ -79,7 +79,8 @@ TEST_F(ArcRender, FullRingIsTheCircularBorderOfTheSameSquare)
 
     int32_t differing = 0;
     for (int32_t y = kY - 2; y < kY + kSize + 2; y++) {
-        for (int32_t x = kX - 2; x < kX + kSize + 2; x++) differing += red_at(ring_shot, x, y) != red_at(border_shot, x, y);
+        for (int32_t x = kX - 2; x < kX + kSize + 2; x++)
+            differing += red_at(ring_shot, x, y) != red_at(border_shot, x, y);
     }
     EXPECT_EQ(differing, 0);
 }
@@ -88,8 +89,8 @@ struct Quadrant {
     const char * name;
     int32_t start;
     int32_t end;
-    bool right; // x >= 320
-    bool lower; // y >= 360
+    bool right;  // x >= 320
+    bool lower;  // y >= 360
 };
 
 class ArcQuadrant : public ArcRender, public ::testing::WithParamInterface<Quadrant> {};
@@ -164,4 +165,4 @@ TEST_F(ArcRender, RoundedEndsAreCirclesSnappedToThePixelGrid)
     }
 }
 
-} // namespace
+}  // namespace

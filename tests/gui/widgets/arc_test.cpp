@@ -80,7 +80,7 @@ TEST_F(Arc, PressesInTheMiddleOrInTheGapChangeNothing)
     press(center.x + 20, center.y);
     advance(300);
     release();
-    press(center.x, center.y + 59); // bottom: between the two ends
+    press(center.x, center.y + 59);  // bottom: between the two ends
     advance(300);
     release();
     EXPECT_TRUE(values.empty());
@@ -146,11 +146,11 @@ TEST_F(Arc, HitTestIsTheSquarePlusThirteenOrOnlyTheRing)
         bool square;
         bool ring;
     } cases[] = {
-        {{center.x, center.y}, true, false},           // centre
-        {{center.x, center.y - 59}, true, true},       // on the ring at the top
-        {{center.x - 65 - 10, center.y}, true, true},  // just outside, inside the extended area
-        {{center.x - 65 - 20, center.y}, false, false}, // beyond the extended area
-        {{center.x, center.y + 59}, true, false},      // in the gap at the bottom
+        {{center.x, center.y}, true, false},             // centre
+        {{center.x, center.y - 59}, true, true},         // on the ring at the top
+        {{center.x - 65 - 10, center.y}, true, true},    // just outside, inside the extended area
+        {{center.x - 65 - 20, center.y}, false, false},  // beyond the extended area
+        {{center.x, center.y + 59}, true, false},        // in the gap at the bottom
     };
     for (const auto & c : cases) {
         lv_point_t p = c.p;
@@ -182,4 +182,4 @@ TEST_F(Arc, KnobSitsOnTheIndicatorsMiddleLine)
     }
 }
 
-} // namespace
+}  // namespace

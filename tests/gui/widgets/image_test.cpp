@@ -21,8 +21,9 @@ protected:
     void SetUp() override
     {
         WidgetTest::SetUp();
-        pixels = test_support::argb8888_pixels(
-            kImgW, kImgH, [](int32_t, int32_t) { return test_support::Argb{lv_color_hex(0xFF0000), 0xFF}; });
+        pixels = test_support::argb8888_pixels(kImgW, kImgH, [](int32_t, int32_t) {
+            return test_support::Argb{lv_color_hex(0xFF0000), 0xFF};
+        });
         dsc = test_support::argb8888_image(pixels, kImgW, kImgH);
         img = lv_image_create(scr);
     }
@@ -33,7 +34,7 @@ protected:
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 uint8_t * p = png.px(x, y);
-                p[0] = 0xFF, p[3] = 0xFF; // blue
+                p[0] = 0xFF, p[3] = 0xFF;  // blue
             }
         std::string path = tmp.file("pic.png");
         EXPECT_TRUE(test_support::write_png(path, png));
@@ -83,7 +84,7 @@ TEST_F(Image, SettingTheSamePathAgainReadsTheFileAgain)
     std::string path = write_png_file(8, 6);
     lv_image_set_src(img, path.c_str());
     write_png_file(10, 4);
-    lv_image_set_src(img, lv_image_get_src(img)); // its own copy of the path
+    lv_image_set_src(img, lv_image_get_src(img));  // its own copy of the path
     lv_obj_update_layout(img);
     EXPECT_EQ(lv_obj_get_width(img), 10);
     EXPECT_EQ(lv_obj_get_height(img), 4);
@@ -222,7 +223,7 @@ TEST_F(Image, ScaledDownImageIsOnlyHitWhereItIsDrawn)
     lv_point_t corner{101, 101};
     lv_point_t middle{120, 110};
     EXPECT_TRUE(lv_obj_hit_test(img, &corner));
-    lv_image_set_scale(img, 128); // drawn half size around the centre
+    lv_image_set_scale(img, 128);  // drawn half size around the centre
     EXPECT_FALSE(lv_obj_hit_test(img, &corner));
     EXPECT_TRUE(lv_obj_hit_test(img, &middle));
 }
@@ -235,4 +236,4 @@ TEST_F(Image, DrawsThePixelsAtItsPosition)
     EXPECT_EQ(pixel(55, 15), 0xF5F5F5u) << "screen background next to it";
 }
 
-} // namespace
+}  // namespace

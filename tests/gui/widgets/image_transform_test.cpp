@@ -54,8 +54,7 @@ protected:
     lv_image_dsc_t dsc{};
 };
 
-#define EXPECT_COLOR(actual, expected)                                                                  \
-    EXPECT_EQ(lv_color_to_int(actual), lv_color_to_int(expected))
+#define EXPECT_COLOR(actual, expected) EXPECT_EQ(lv_color_to_int(actual), lv_color_to_int(expected))
 
 // Screen column of destination index i of a 2x 32 px picture at x 100: its box is -16..47.
 constexpr int32_t kDoubleX = 100;
@@ -186,7 +185,7 @@ struct BoxCase {
     const char * name;
     int32_t rotation;
     int32_t scale;
-    int32_t ext; // how far the box reaches past the 102 px picture
+    int32_t ext;  // how far the box reaches past the 102 px picture
 };
 
 class ImageBox : public ImageTransform, public ::testing::WithParamInterface<BoxCase> {};
@@ -200,10 +199,10 @@ TEST_P(ImageBox, ExtraDrawSizeCoversTheTransformedCorners)
 }
 
 INSTANTIATE_TEST_SUITE_P(Transforms, ImageBox,
-                         ::testing::Values(BoxCase{"Thirty", 300, 256, 19},       // box -19..119
-                                           BoxCase{"OneAndAHalf", 0, 384, 26},    // box -26..126
-                                           BoxCase{"Ninety", 900, 256, 0},        // box 0..101
-                                           BoxCase{"FortyFiveHalf", 450, 128, 0}, // inside the picture
+                         ::testing::Values(BoxCase{"Thirty", 300, 256, 19},        // box -19..119
+                                           BoxCase{"OneAndAHalf", 0, 384, 26},     // box -26..126
+                                           BoxCase{"Ninety", 900, 256, 0},         // box 0..101
+                                           BoxCase{"FortyFiveHalf", 450, 128, 0},  // inside the picture
                                            BoxCase{"ThirtyDouble", 300, 512, 89}),
                          [](const auto & info) { return std::string(info.param.name); });
 
@@ -225,4 +224,4 @@ TEST_F(ImageTransform, TranslucentNeighbourLeavesTwoHundredFiftyThree)
     EXPECT_EQ(p[1], expected.green);
 }
 
-} // namespace
+}  // namespace

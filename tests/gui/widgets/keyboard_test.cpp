@@ -48,7 +48,7 @@ TEST_F(Keyboard, TakesTheScreensLookWithTinyPadding)
 
 struct KeyCase {
     const char * text;
-    int32_t x; // a point inside the key, relative to the keyboard
+    int32_t x;  // a point inside the key, relative to the keyboard
     int32_t y;
 };
 
@@ -66,17 +66,17 @@ TEST_P(KeyboardKeys, KeyBoxesFollowTheWidthUnits)
     release();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LowerMap, KeyboardKeys,
-    ::testing::Values(KeyCase{"1#", 5, 5}, KeyCase{"1#", 59, 57}, KeyCase{"q", 65, 30}, KeyCase{"q", 108, 30},
-                      KeyCase{LV_SYMBOL_BACKSPACE, 557, 30}, KeyCase{LV_SYMBOL_BACKSPACE, 634, 57},
-                      KeyCase{"ABC", 30, 63}, KeyCase{"ABC", 30, 116}, KeyCase{"z", 130, 150},
-                      KeyCase{" ", 189, 181}, KeyCase{" ", 449, 234}, KeyCase{LV_SYMBOL_OK, 600, 200}));
+INSTANTIATE_TEST_SUITE_P(LowerMap, KeyboardKeys,
+                         ::testing::Values(KeyCase{"1#", 5, 5}, KeyCase{"1#", 59, 57}, KeyCase{"q", 65, 30},
+                                           KeyCase{"q", 108, 30}, KeyCase{LV_SYMBOL_BACKSPACE, 557, 30},
+                                           KeyCase{LV_SYMBOL_BACKSPACE, 634, 57}, KeyCase{"ABC", 30, 63},
+                                           KeyCase{"ABC", 30, 116}, KeyCase{"z", 130, 150}, KeyCase{" ", 189, 181},
+                                           KeyCase{" ", 449, 234}, KeyCase{LV_SYMBOL_OK, 600, 200}));
 
 TEST_F(Keyboard, GapsBetweenKeysHitNothing)
 {
     lv_area_t a = coords(kb);
-    press(a.x1 + 62, a.y1 + 30); // between "1#" and "q"
+    press(a.x1 + 62, a.y1 + 30);  // between "1#" and "q"
     EXPECT_EQ(lv_keyboard_get_selected_button(kb), static_cast<uint32_t>(LV_BUTTONMATRIX_BUTTON_NONE));
     release();
     EXPECT_STREQ(lv_textarea_get_text(ta), "");
@@ -108,7 +108,7 @@ TEST_F(Keyboard, TappingALetterTypesItBeforeTheApplicationHandlerRuns)
     lv_obj_add_event_cb(kb, read_key, LV_EVENT_VALUE_CHANGED, &view);
 
     lv_area_t a = coords(kb);
-    press(a.x1 + 86, a.y1 + 30); // "q"
+    press(a.x1 + 86, a.y1 + 30);  // "q"
     EXPECT_EQ(log.joined(), "ta:VALUE_CHANGED kb:VALUE_CHANGED") << "normal keys act on press";
     release();
     EXPECT_EQ(log.joined(), "ta:VALUE_CHANGED kb:VALUE_CHANGED kb:CLICKED");
@@ -125,16 +125,16 @@ TEST_F(Keyboard, OkSendsReadyAndTheKeyboardKeyCancelsBothOnRelease)
         log.attach(ta, "ta", code);
     }
     lv_area_t a = coords(kb);
-    press(a.x1 + 600, a.y1 + 200); // OK
+    press(a.x1 + 600, a.y1 + 200);  // OK
     EXPECT_EQ(log.joined(), "") << "action keys act on release";
     release();
     EXPECT_EQ(log.joined(), "kb:READY ta:READY");
     log.entries.clear();
-    tap(a.x1 + 30, a.y1 + 200); // keyboard symbol
+    tap(a.x1 + 30, a.y1 + 200);  // keyboard symbol
     EXPECT_EQ(log.joined(), "kb:CANCEL ta:CANCEL");
     log.entries.clear();
     lv_keyboard_set_mode(kb, LV_KEYBOARD_MODE_TEXT_UPPER);
-    tap(a.x1 + 30, a.y1 + 200); // the close symbol in its place
+    tap(a.x1 + 30, a.y1 + 200);  // the close symbol in its place
     EXPECT_EQ(log.joined(), "kb:CANCEL ta:CANCEL");
     EXPECT_STREQ(lv_textarea_get_text(ta), "");
 }
@@ -144,8 +144,8 @@ TEST_F(Keyboard, SlidingOffAnActionKeyCancelsIt)
     EventLog log;
     log.attach(kb, "kb", LV_EVENT_READY);
     lv_area_t a = coords(kb);
-    press(a.x1 + 600, a.y1 + 200); // OK
-    move_to(a.x1 + 300, a.y1 + 200); // onto the space bar
+    press(a.x1 + 600, a.y1 + 200);    // OK
+    move_to(a.x1 + 300, a.y1 + 200);  // onto the space bar
     release();
     EXPECT_EQ(log.joined(), "");
     EXPECT_STREQ(lv_textarea_get_text(ta), "");
@@ -156,24 +156,24 @@ TEST_F(Keyboard, ModeKeysSwitchMapsAndFunctionKeysEdit)
     HandlerView view;
     lv_obj_add_event_cb(kb, read_key, LV_EVENT_VALUE_CHANGED, &view);
     lv_area_t a = coords(kb);
-    tap(a.x1 + 30, a.y1 + 90); // "ABC"
+    tap(a.x1 + 30, a.y1 + 90);  // "ABC"
     EXPECT_EQ(lv_keyboard_get_mode(kb), LV_KEYBOARD_MODE_TEXT_UPPER);
     EXPECT_EQ(view.key_text, "abc") << "a later handler sees the key now at that place";
     EXPECT_STREQ(lv_keyboard_get_button_text(kb, 1), "Q");
-    tap(a.x1 + 86, a.y1 + 30);  // "Q"
-    tap(a.x1 + 300, a.y1 + 200); // space
-    tap(a.x1 + 30, a.y1 + 90);  // "abc"
+    tap(a.x1 + 86, a.y1 + 30);    // "Q"
+    tap(a.x1 + 300, a.y1 + 200);  // space
+    tap(a.x1 + 30, a.y1 + 90);    // "abc"
     EXPECT_EQ(lv_keyboard_get_mode(kb), LV_KEYBOARD_MODE_TEXT_LOWER);
-    tap(a.x1 + 160, a.y1 + 200); // left arrow
-    tap(a.x1 + 600, a.y1 + 30);  // backspace: deletes "Q" before the cursor
+    tap(a.x1 + 160, a.y1 + 200);  // left arrow
+    tap(a.x1 + 600, a.y1 + 30);   // backspace: deletes "Q" before the cursor
     EXPECT_STREQ(lv_textarea_get_text(ta), " ");
-    tap(a.x1 + 600, a.y1 + 90); // new line
+    tap(a.x1 + 600, a.y1 + 90);  // new line
     EXPECT_STREQ(lv_textarea_get_text(ta), "\n ");
 
     lv_keyboard_set_mode(kb, LV_KEYBOARD_MODE_NUMBER);
     lv_textarea_set_text(ta, "12");
     lv_textarea_set_cursor_pos(ta, 1);
-    tap(a.x1 + 60, a.y1 + 200); // "+/-"
+    tap(a.x1 + 60, a.y1 + 200);  // "+/-"
     EXPECT_STREQ(lv_textarea_get_text(ta), "-12");
     EXPECT_EQ(lv_textarea_get_cursor_pos(ta), 2u) << "the cursor stays on the same digit";
     tap(a.x1 + 60, a.y1 + 200);
@@ -188,7 +188,7 @@ TEST_F(Keyboard, HeldBackspaceRepeatsAfterTheLongPress)
     EXPECT_STREQ(lv_textarea_get_text(ta), "abcdefg");
     advance(500);
     EXPECT_STREQ(lv_textarea_get_text(ta), "abcdefg") << "the long press itself deletes nothing";
-    advance(500); // repeats at about 561, 693, 825 and 957 ms
+    advance(500);  // repeats at about 561, 693, 825 and 957 ms
     release();
     EXPECT_STREQ(lv_textarea_get_text(ta), "abc");
 }
@@ -204,8 +204,8 @@ TEST_F(Keyboard, CustomMapWithAnEnterKeyOnAOneLineTextarea)
     EventLog log;
     log.attach(ta, "ta", LV_EVENT_READY);
     lv_area_t a = coords(kb);
-    tap(a.x1 + 480, a.y1 + 100); // "x"
-    tap(a.x1 + 160, a.y1 + 100); // "Enter"
+    tap(a.x1 + 480, a.y1 + 100);  // "x"
+    tap(a.x1 + 160, a.y1 + 100);  // "Enter"
     EXPECT_STREQ(lv_textarea_get_text(ta), "x") << "no newline in one-line mode";
     EXPECT_EQ(log.joined(), "ta:READY");
 }
@@ -256,4 +256,4 @@ TEST_F(ButtonMatrix, AStandAloneMatrixHasTheThemesCardAndKeys)
     }
 }
 
-} // namespace
+}  // namespace

@@ -46,7 +46,7 @@ TEST_F(Label, SetTextCopiesAndStaticTextKeepsThePointer)
     EXPECT_EQ(lv_label_get_text(label), kept);
 
     lv_label_set_text(label, "owned again");
-    lv_label_set_text(label, lv_label_get_text(label)); // its own buffer as the source
+    lv_label_set_text(label, lv_label_get_text(label));  // its own buffer as the source
     EXPECT_STREQ(lv_label_get_text(label), "owned again");
 
     lv_label_set_text_fmt(label, "%d:%02d", 7, 5);
@@ -104,7 +104,7 @@ TEST_P(LabelSize, ContentSizeFollowsTheText)
     if (c.max_width) lv_obj_set_style_max_width(label, c.max_width, 0);
     lv_obj_update_layout(label);
     int32_t expect_w = c.expect_w;
-    if (expect_w < 0) { // as wide as the text wrapped at the max width
+    if (expect_w < 0) {  // as wide as the text wrapped at the max width
         lv_point_t size;
         lv_text_get_size(&size, c.text, lv_font_get_default(), 0, 0, c.max_width, LV_TEXT_FLAG_NONE);
         expect_w = size.x;
@@ -351,13 +351,13 @@ TEST_F(Label, MalformedUtf8AndOutOfRangeIndicesAreSafe)
     lv_label_get_letter_pos(label, 999, &p);
     lv_point_t far{-50, 5000};
     EXPECT_EQ(lv_label_get_letter_on(label, &far, false), 0u);
-    lv_label_set_text(label, nullptr); // re-process the current text
+    lv_label_set_text(label, nullptr);  // re-process the current text
     EXPECT_STREQ(lv_label_get_text(label), "a");
 }
 
 TEST_F(Label, InsertAndCutCountCharactersNotBytes)
 {
-    lv_obj_t * label = make("\xC3\xA4\xC3\xB6\xC3\xBC"); // äöü
+    lv_obj_t * label = make("\xC3\xA4\xC3\xB6\xC3\xBC");  // äöü
     lv_label_ins_text(label, 1, "x");
     EXPECT_STREQ(lv_label_get_text(label), "\xC3\xA4x\xC3\xB6\xC3\xBC");
     lv_label_cut_text(label, 2, 1);
@@ -366,4 +366,4 @@ TEST_F(Label, InsertAndCutCountCharactersNotBytes)
     EXPECT_STREQ(lv_label_get_text(label), "\xC3\xA4x\xC3\xBC!");
 }
 
-} // namespace
+}  // namespace

@@ -85,7 +85,7 @@ TEST_F(Msgbox, DeletingTheBoxFromItsOwnButtonHandlerIsSafe)
     EXPECT_EQ(st.deletes, 1);
     EXPECT_FALSE(lv_obj_is_valid(st.mbox));
     EXPECT_EQ(lv_obj_get_child_count(lv_layer_top()), 0u) << "the backdrop went with it";
-    advance(200); // input keeps working afterwards
+    advance(200);  // input keeps working afterwards
     tap(320, 240);
 }
 
@@ -98,7 +98,7 @@ TEST_F(Msgbox, BoxOnTheScreenDeletedFromItsFooterButtonHandler)
     lv_msgbox_add_text(st.mbox, "Connection failed");
     lv_obj_t * okey = lv_msgbox_add_footer_button(st.mbox, "okey");
     lv_obj_add_event_cb(okey, delete_box_from_handler, LV_EVENT_CLICKED, &st);
-    lv_obj_add_event_cb(okey, delete_box_from_handler, LV_EVENT_CLICKED, &st); // must not run again
+    lv_obj_add_event_cb(okey, delete_box_from_handler, LV_EVENT_CLICKED, &st);  // must not run again
     lv_obj_add_event_cb(st.mbox, count_delete, LV_EVENT_DELETE, &st);
     settle();
     EXPECT_EQ(lv_obj_get_width(st.mbox), 340);
@@ -141,8 +141,8 @@ TEST_F(Msgbox, BackdropSwallowsTapsOnWhatIsBehind)
     lv_obj_t * behind = lv_button_create(scr);
     lv_obj_set_size(behind, 100, 50);
     int clicks = 0;
-    lv_obj_add_event_cb(behind, [](lv_event_t * e) { ++*static_cast<int *>(lv_event_get_user_data(e)); },
-                        LV_EVENT_CLICKED, &clicks);
+    lv_obj_add_event_cb(
+        behind, [](lv_event_t * e) { ++*static_cast<int *>(lv_event_get_user_data(e)); }, LV_EVENT_CLICKED, &clicks);
     lv_msgbox_create(nullptr);
     settle();
     tap(20, 20);
@@ -159,4 +159,4 @@ TEST_F(Msgbox, CloseAsyncDeletesOnTheNextTimerPass)
     EXPECT_EQ(lv_obj_get_child_count(lv_layer_top()), 0u);
 }
 
-} // namespace
+}  // namespace

@@ -178,7 +178,7 @@ TEST_F(WidgetScreens, ScrollingLabelsPartWayThrough)
     lv_obj_set_style_border_width(vertical, 1, 0);
     lv_obj_set_style_border_color(vertical, lv_color_hex(0x9E9E9E), 0);
     settle();
-    advance(6006); // the circular text has wrapped round once
+    advance(6006);  // the circular text has wrapped round once
     EXPECT_TRUE(matches_screen("label_scroll"));
 }
 
@@ -229,9 +229,9 @@ TEST_F(WidgetScreens, KeyboardTypingIntoAFocusedTextarea)
     lv_keyboard_set_textarea(kb, ta);
     settle();
     lv_area_t t = coords(ta);
-    tap(t.x2 - 5, t.y2 - 20); // focus it; the cursor goes to the end of the tapped line
+    tap(t.x2 - 5, t.y2 - 20);  // focus it; the cursor goes to the end of the tapped line
     lv_area_t k = coords(kb);
-    press(k.x1 + 86, k.y1 + 30); // hold "q"
+    press(k.x1 + 86, k.y1 + 30);  // hold "q"
     advance(66);
     EXPECT_TRUE(matches_screen("keyboard"));
     release();
@@ -301,4 +301,4 @@ TEST_F(WidgetScreens, ImagesTransformedAndSymbols)
     EXPECT_TRUE(matches_screen("images"));
 }
 
-} // namespace
+}  // namespace

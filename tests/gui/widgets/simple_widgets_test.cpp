@@ -208,4 +208,4 @@ TEST_F(List, TextsAndButtonsStackInAColumn)
     EXPECT_TRUE(lv_obj_has_class(btn, &lv_button_class));
 }
 
-} // namespace
+}  // namespace

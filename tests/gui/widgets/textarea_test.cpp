@@ -53,7 +53,7 @@ TEST_F(Textarea, EditingMovesTheCursorAndReportsEachChange)
     EXPECT_EQ(log.entries.size(), 4u);
 
     lv_textarea_set_cursor_pos(ta, 0);
-    lv_textarea_delete_char(ta); // nothing before the cursor
+    lv_textarea_delete_char(ta);  // nothing before the cursor
     EXPECT_EQ(log.entries.size(), 4u);
     lv_textarea_set_text(ta, "new");
     EXPECT_EQ(lv_textarea_get_cursor_pos(ta), 3u);
@@ -85,25 +85,24 @@ TEST_P(TextareaKeys, KeyEditsTheTextAtTheCursor)
     EXPECT_EQ(log.entries.size(), c.ready ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, TextareaKeys,
-    ::testing::Values(KeyCase{"right", false, LV_KEY_RIGHT, "abc", 2, false},
-                      KeyCase{"left", false, LV_KEY_LEFT, "abc", 0, false},
-                      KeyCase{"home", false, LV_KEY_HOME, "abc", 0, false},
-                      KeyCase{"end", false, LV_KEY_END, "abc", 3, false},
-                      KeyCase{"backspace", false, LV_KEY_BACKSPACE, "bc", 0, false},
-                      KeyCase{"del", false, LV_KEY_DEL, "ac", 1, false},
-                      KeyCase{"enter_multi_line", false, LV_KEY_ENTER, "a\nbc", 2, false},
-                      KeyCase{"enter_one_line", true, LV_KEY_ENTER, "abc", 1, true},
-                      KeyCase{"printable", false, 'x', "axbc", 2, false}),
-    [](const auto & info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, TextareaKeys,
+                         ::testing::Values(KeyCase{"right", false, LV_KEY_RIGHT, "abc", 2, false},
+                                           KeyCase{"left", false, LV_KEY_LEFT, "abc", 0, false},
+                                           KeyCase{"home", false, LV_KEY_HOME, "abc", 0, false},
+                                           KeyCase{"end", false, LV_KEY_END, "abc", 3, false},
+                                           KeyCase{"backspace", false, LV_KEY_BACKSPACE, "bc", 0, false},
+                                           KeyCase{"del", false, LV_KEY_DEL, "ac", 1, false},
+                                           KeyCase{"enter_multi_line", false, LV_KEY_ENTER, "a\nbc", 2, false},
+                                           KeyCase{"enter_one_line", true, LV_KEY_ENTER, "abc", 1, true},
+                                           KeyCase{"printable", false, 'x', "axbc", 2, false}),
+                         [](const auto & info) { return std::string(info.param.name); });
 
 TEST_F(Textarea, MaximumLengthCountsCharactersAndFiltersApply)
 {
     lv_textarea_set_max_length(ta, 3);
     EventLog log;
     log.attach(ta, "ta", LV_EVENT_VALUE_CHANGED);
-    lv_textarea_add_text(ta, "\xC3\xA4\xC3\xB6"); // äö
+    lv_textarea_add_text(ta, "\xC3\xA4\xC3\xB6");  // äö
     lv_textarea_add_text(ta, "\xC3\xBC!");         // ü! : only ü fits
     EXPECT_STREQ(lv_textarea_get_text(ta), "\xC3\xA4\xC3\xB6\xC3\xBC");
     lv_textarea_add_char(ta, 'x');
@@ -123,8 +122,10 @@ void replace_insert(lv_event_t * e)
 {
     const char * txt = static_cast<const char *>(lv_event_get_param(e));
     lv_obj_t * ta = lv_event_get_target_obj(e);
-    if (std::string(txt) == "bad") lv_textarea_set_insert_replace(ta, "");
-    else lv_textarea_set_insert_replace(ta, "[ok]");
+    if (std::string(txt) == "bad")
+        lv_textarea_set_insert_replace(ta, "");
+    else
+        lv_textarea_set_insert_replace(ta, "[ok]");
 }
 
 TEST_F(Textarea, InsertHandlerCanReplaceOrDropTheText)
@@ -143,9 +144,12 @@ TEST_F(Textarea, PasswordShowsTheLastCharacterForTheShowTime)
     EXPECT_EQ(shown(), "a");
     advance(660);
     lv_textarea_add_char(ta, 'b');
-    EXPECT_EQ(shown(), "\xE2\x80\xA2" "b") << "older characters hide at once";
+    EXPECT_EQ(shown(), "\xE2\x80\xA2"
+                       "b")
+        << "older characters hide at once";
     advance(1485);
-    EXPECT_EQ(shown(), "\xE2\x80\xA2" "b");
+    EXPECT_EQ(shown(), "\xE2\x80\xA2"
+                       "b");
     advance(33);
     EXPECT_EQ(shown(), "\xE2\x80\xA2\xE2\x80\xA2");
     EXPECT_STREQ(lv_textarea_get_text(ta), "ab") << "the real text is kept";
@@ -198,7 +202,7 @@ TEST_F(Textarea, TappingPlacesTheCursorAtTheCharacter)
     lv_obj_get_content_coords(lv_textarea_get_label(ta), &label);
     tap(label.x1 + 1, label.y1 + 8);
     EXPECT_EQ(lv_textarea_get_cursor_pos(ta), 0u);
-    tap(label.x1 + 45, label.y1 + 8); // in the "w" after "Hello "
+    tap(label.x1 + 45, label.y1 + 8);  // in the "w" after "Hello "
     EXPECT_EQ(lv_textarea_get_cursor_pos(ta), 6u);
     tap(label.x1 + 200, label.y1 + 8);
     EXPECT_EQ(lv_textarea_get_cursor_pos(ta), 11u);
@@ -208,7 +212,7 @@ TEST_F(Textarea, OneLineViewFollowsTheCursorHorizontally)
 {
     lv_textarea_set_one_line(ta, true);
     lv_textarea_add_text(ta, "A long line of text that does not fit into the box at all");
-    advance(500); // the scroll to the cursor is animated
+    advance(500);  // the scroll to the cursor is animated
     int32_t scrolled = lv_obj_get_scroll_x(ta);
     EXPECT_GT(scrolled, 0);
     lv_area_t box = coords(ta);
@@ -277,14 +281,14 @@ TEST_F(Textarea, MalformedUtf8IsHandledSafely)
 
 TEST_F(Textarea, CursorMovesBetweenLines)
 {
-    lv_textarea_set_text(ta, "abc\ndef"); // "def" ends at x 24, inside the "c" above it
+    lv_textarea_set_text(ta, "abc\ndef");  // "def" ends at x 24, inside the "c" above it
     lv_textarea_cursor_up(ta);
     EXPECT_EQ(lv_textarea_get_cursor_pos(ta), 2u);
-    lv_textarea_cursor_down(ta); // "c" starts at x 18, inside the "e" below it
+    lv_textarea_cursor_down(ta);  // "c" starts at x 18, inside the "e" below it
     EXPECT_EQ(lv_textarea_get_cursor_pos(ta), 5u);
-    lv_textarea_cursor_up(ta); // "e" starts at x 10, inside the "b"
-    lv_textarea_cursor_up(ta); // already on the first line
+    lv_textarea_cursor_up(ta);  // "e" starts at x 10, inside the "b"
+    lv_textarea_cursor_up(ta);  // already on the first line
     EXPECT_EQ(lv_textarea_get_cursor_pos(ta), 1u);
 }
 
-} // namespace
+}  // namespace

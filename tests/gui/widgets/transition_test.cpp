@@ -17,7 +17,7 @@ protected:
         button = lv_button_create(lv_screen_active());
         lv_obj_set_size(button, 120, 50);
         lv_obj_center(button);
-        run_for(200, 40); // let the creation settle
+        run_for(200, 40);  // let the creation settle
     }
 
     // Moves the clock by `ms` in one step and runs the timers once.
@@ -27,9 +27,9 @@ protected:
 };
 
 struct Step {
-    uint32_t after;       // ms since the previous step
-    lv_opa_t recolor_opa; // pressed look: black at 35
-    int32_t grow;         // transform width and height: 2
+    uint32_t after;        // ms since the previous step
+    lv_opa_t recolor_opa;  // pressed look: black at 35
+    int32_t grow;          // transform width and height: 2
 };
 
 TEST_F(Transition, ButtonPressedLookComesAndGoesLinearly)
@@ -64,7 +64,7 @@ TEST_F(Transition, ColourMixesTowardTheNewValue)
     const lv_color_t red = lv_color_hex(0xF44336);
     tick(60);
     EXPECT_EQ(lv_color_to_int(lv_obj_get_style_bg_color(button, LV_PART_MAIN)), lv_color_to_int(blue));
-    tick(50); // 40 ms into the animation: 127 of 255
+    tick(50);  // 40 ms into the animation: 127 of 255
     EXPECT_EQ(lv_color_to_int(lv_obj_get_style_bg_color(button, LV_PART_MAIN)),
               lv_color_to_int(lv_color_mix(red, blue, 127)));
     tick(40);
@@ -82,7 +82,7 @@ TEST_F(Transition, ReleasedMidWayGoesBackFromWhereItIs)
     EXPECT_EQ(lv_obj_get_style_recolor_opa(button, LV_PART_MAIN), 17);
     tick(40);
     EXPECT_EQ(lv_obj_get_style_recolor_opa(button, LV_PART_MAIN), 35);
-    tick(60); // 30 ms of the way back: 30 * 1024 / 80 = 384 -> 95
+    tick(60);  // 30 ms of the way back: 30 * 1024 / 80 = 384 -> 95
     EXPECT_EQ(lv_obj_get_style_recolor_opa(button, LV_PART_MAIN), 35 + (-35 * 95 >> 8));
     tick(60);
     EXPECT_EQ(lv_obj_get_style_recolor_opa(button, LV_PART_MAIN), 0);
@@ -99,8 +99,10 @@ TEST_F(Transition, ScrollbarFadesInAndOutInEightyMilliseconds)
     } steps[] = {{LV_STATE_SCROLLED, true, 102 + (153 * 127 >> 8), 255},
                  {LV_STATE_SCROLLED, false, 255 + (-153 * 127 >> 8), 102}};
     for (const auto & s : steps) {
-        if (s.add) lv_obj_add_state(list, s.state);
-        else lv_obj_remove_state(list, s.state);
+        if (s.add)
+            lv_obj_add_state(list, s.state);
+        else
+            lv_obj_remove_state(list, s.state);
         tick(40);
         EXPECT_EQ(lv_obj_get_style_bg_opa(list, LV_PART_SCROLLBAR), s.half);
         tick(40);
@@ -145,7 +147,7 @@ TEST_F(Transition, OwnTransitionToACircleUsesTheHalfSidePlusOne)
     lv_obj_add_style(obj, &round, LV_STATE_PRESSED);
     lv_obj_update_layout(obj);
     lv_obj_add_state(obj, LV_STATE_PRESSED);
-    tick(50); // 512 of 1024 -> 127 of 255
+    tick(50);  // 512 of 1024 -> 127 of 255
     EXPECT_EQ(lv_obj_get_style_radius(obj, LV_PART_MAIN), 21 * 127 >> 8);
     tick(50);
     EXPECT_EQ(lv_obj_get_style_radius(obj, LV_PART_MAIN), LV_RADIUS_CIRCLE);
@@ -174,7 +176,7 @@ TEST_F(Transition, ValuesMoveAsWhatTheyHold)
     lv_obj_set_style_image_colorkey(obj, &key_b, LV_STATE_CHECKED);
     lv_obj_set_style_transition(obj, &trans, LV_STATE_CHECKED);
     lv_obj_add_state(obj, LV_STATE_CHECKED);
-    tick(50); // 512 of 1024 -> 127 of 255
+    tick(50);  // 512 of 1024 -> 127 of 255
     EXPECT_EQ(lv_color_to_int(lv_obj_get_style_text_outline_stroke_color(obj, LV_PART_MAIN)),
               lv_color_to_int(lv_color_mix(to, from, 127)));
     EXPECT_EQ(lv_obj_get_style_image_colorkey(obj, LV_PART_MAIN), &key_a);
@@ -197,8 +199,8 @@ TEST_F(Transition, DeletingOrRestylingMidWayStopsIt)
     lv_obj_add_state(other, LV_STATE_PRESSED);
     tick(20);
     lv_obj_delete(other);
-    tick(100); // nothing left to animate
+    tick(100);  // nothing left to animate
     EXPECT_EQ(lv_anim_count_running(), 0u);
 }
 
-} // namespace
+}  // namespace

@@ -32,9 +32,11 @@ void flush_cb(lv_display_t * d, const lv_area_t *, uint8_t *)
 const char * code_name(lv_event_code_t code)
 {
     static const std::map<lv_event_code_t, const char *> names = {
-        {LV_EVENT_PRESSED, "PRESSED"},     {LV_EVENT_RELEASED, "RELEASED"}, {LV_EVENT_CLICKED, "CLICKED"},
-        {LV_EVENT_VALUE_CHANGED, "VALUE_CHANGED"}, {LV_EVENT_READY, "READY"}, {LV_EVENT_CANCEL, "CANCEL"},
-        {LV_EVENT_INSERT, "INSERT"},       {LV_EVENT_DELETE, "DELETE"},     {LV_EVENT_KEY, "KEY"},
+        {LV_EVENT_PRESSED, "PRESSED"}, {LV_EVENT_RELEASED, "RELEASED"},
+        {LV_EVENT_CLICKED, "CLICKED"}, {LV_EVENT_VALUE_CHANGED, "VALUE_CHANGED"},
+        {LV_EVENT_READY, "READY"},     {LV_EVENT_CANCEL, "CANCEL"},
+        {LV_EVENT_INSERT, "INSERT"},   {LV_EVENT_DELETE, "DELETE"},
+        {LV_EVENT_KEY, "KEY"},
     };
     auto it = names.find(code);
     return it == names.end() ? nullptr : it->second;
@@ -48,7 +50,7 @@ void log_cb(lv_event_t * e)
 
 std::vector<std::unique_ptr<std::pair<EventLog *, std::string>>> g_log_tags;
 
-} // namespace
+}  // namespace
 
 void WidgetTest::SetUp()
 {
@@ -161,4 +163,4 @@ std::string EventLog::joined() const
     return out;
 }
 
-} // namespace widget_test
+}  // namespace widget_test

@@ -26,10 +26,10 @@ protected:
     /** Lay out the active screen and run one timer pass without advancing time. */
     void settle();
 
-    void press(int32_t x, int32_t y);   // finger down, then one read
-    void move_to(int32_t x, int32_t y); // finger moves, then one read
-    void release();                     // finger up, then one read
-    void tap(int32_t x, int32_t y);     // a short tap
+    void press(int32_t x, int32_t y);    // finger down, then one read
+    void move_to(int32_t x, int32_t y);  // finger moves, then one read
+    void release();                      // finger up, then one read
+    void tap(int32_t x, int32_t y);      // a short tap
     void tap_center(lv_obj_t * obj);
 
     /** Render the active screen and compare it with tests/gui/ref/widgets/<name>.png. */
@@ -55,4 +55,4 @@ struct EventLog {
     std::string joined() const;
 };
 
-} // namespace widget_test
+}  // namespace widget_test

@@ -21,15 +21,20 @@ const std::vector<uint32_t> kChinese = {
 constexpr uint32_t kGlyphCount = 126;
 constexpr int kWide = 24;
 
-const lv_font_fmt_txt_dsc_t& dsc() { return *static_cast<const lv_font_fmt_txt_dsc_t*>(ui_font_font_main.dsc); }
+const lv_font_fmt_txt_dsc_t & dsc()
+{
+    return *static_cast<const lv_font_fmt_txt_dsc_t *>(ui_font_font_main.dsc);
+}
 
-uint32_t glyph_id(uint32_t letter) {
+uint32_t glyph_id(uint32_t letter)
+{
     lv_font_glyph_dsc_t g{};
     return lv_font_get_glyph_dsc(&ui_font_font_main, &g, letter, 0) ? g.gid.index : 0;
 }
 
-TEST(FontMain, FontRecordHasTheFixedMetrics) {
-    const lv_font_t& f = ui_font_font_main;
+TEST(FontMain, FontRecordHasTheFixedMetrics)
+{
+    const lv_font_t & f = ui_font_font_main;
     EXPECT_EQ(f.get_glyph_dsc, &lv_font_get_glyph_dsc_fmt_txt);
     EXPECT_EQ(f.get_glyph_bitmap, &lv_font_get_bitmap_fmt_txt);
     EXPECT_EQ(f.release_glyph, nullptr);
@@ -43,7 +48,7 @@ TEST(FontMain, FontRecordHasTheFixedMetrics) {
     EXPECT_EQ(f.fallback, nullptr);
     EXPECT_EQ(f.user_data, nullptr);
 
-    const lv_font_fmt_txt_dsc_t& d = dsc();
+    const lv_font_fmt_txt_dsc_t & d = dsc();
     EXPECT_EQ(d.bpp, 8);
     EXPECT_EQ(d.cmap_num, 2);
     EXPECT_EQ(d.kern_classes, 1);
@@ -53,8 +58,9 @@ TEST(FontMain, FontRecordHasTheFixedMetrics) {
     EXPECT_NE(d.kern_dsc, nullptr);
 }
 
-TEST(FontMain, CharacterMapsCoverAsciiThenTheSparseLabelCharacters) {
-    const lv_font_fmt_txt_cmap_t* m = dsc().cmaps;
+TEST(FontMain, CharacterMapsCoverAsciiThenTheSparseLabelCharacters)
+{
+    const lv_font_fmt_txt_cmap_t * m = dsc().cmaps;
     EXPECT_EQ(m[0].range_start, 0x20u);
     EXPECT_EQ(m[0].range_length, 95);
     EXPECT_EQ(m[0].glyph_id_start, 1);
@@ -74,21 +80,30 @@ TEST(FontMain, CharacterMapsCoverAsciiThenTheSparseLabelCharacters) {
     for (size_t i = 0; i < kChinese.size(); ++i) EXPECT_EQ(m[1].unicode_list[i + 1], kChinese[i] - kBullet) << i;
 }
 
-TEST(FontMain, GlyphIdsRunInCodeOrder) {
+TEST(FontMain, GlyphIdsRunInCodeOrder)
+{
     struct Case {
         uint32_t letter;
         uint32_t id;
     };
-    for (Case c : {Case{' ', 1}, {'!', 2}, {'A', 34}, {'z', 91}, {'~', 95}, {kBullet, 96}, {0x4ED6, 97},
-                   {0x7535, 115}, {0x9891, 125}})
+    for (Case c : {Case{' ', 1},
+                   {'!', 2},
+                   {'A', 34},
+                   {'z', 91},
+                   {'~', 95},
+                   {kBullet, 96},
+                   {0x4ED6, 97},
+                   {0x7535, 115},
+                   {0x9891, 125}})
         EXPECT_EQ(glyph_id(c.letter), c.id) << std::hex << c.letter;
     // In the map's range but not in its list, below and past the maps.
     for (uint32_t missing : {0x2023u, 0x4E00u, 0x9890u, 0x1Fu, 0x7Fu, 0xE9u, 0x9892u})
         EXPECT_EQ(glyph_id(missing), 0u) << std::hex << missing;
 }
 
-TEST(FontMain, BitmapsArePackedBackToBackAtOneBytePerPixel) {
-    const lv_font_fmt_txt_glyph_dsc_t* g = dsc().glyph_dsc;
+TEST(FontMain, BitmapsArePackedBackToBackAtOneBytePerPixel)
+{
+    const lv_font_fmt_txt_glyph_dsc_t * g = dsc().glyph_dsc;
     EXPECT_EQ(g[0].bitmap_index, 0u);
     EXPECT_EQ(g[0].adv_w, 0u);
     EXPECT_EQ(g[0].box_w, 0);
@@ -99,16 +114,17 @@ TEST(FontMain, BitmapsArePackedBackToBackAtOneBytePerPixel) {
         EXPECT_EQ(g[id].bitmap_index, g[id - 1].bitmap_index + uint32_t(g[id - 1].box_w) * g[id - 1].box_h) << id;
     // 8 bpp coverage: a solid stroke reaches full coverage.
     const uint32_t l = glyph_id('l');
-    const uint8_t* bits = dsc().glyph_bitmap + g[l].bitmap_index;
+    const uint8_t * bits = dsc().glyph_bitmap + g[l].bitmap_index;
     uint8_t peak = 0;
     for (uint32_t i = 0; i < uint32_t(g[l].box_w) * g[l].box_h; ++i) peak = std::max(peak, bits[i]);
     EXPECT_GT(peak, 240);
 }
 
-TEST(FontMain, ChineseGlyphsAndTheBulletAdvance24Pixels) {
+TEST(FontMain, ChineseGlyphsAndTheBulletAdvance24Pixels)
+{
     std::vector<uint32_t> wide = kChinese;
     wide.push_back(kBullet);
-    const lv_font_fmt_txt_glyph_dsc_t* g = dsc().glyph_dsc;
+    const lv_font_fmt_txt_glyph_dsc_t * g = dsc().glyph_dsc;
     for (uint32_t cp : wide) {
         const uint32_t id = glyph_id(cp);
         ASSERT_NE(id, 0u) << std::hex << cp;
@@ -118,7 +134,7 @@ TEST(FontMain, ChineseGlyphsAndTheBulletAdvance24Pixels) {
             EXPECT_EQ(lv_font_get_glyph_width(&ui_font_font_main, cp, next), kWide) << std::hex << cp;
     }
     for (uint32_t cp : kChinese) {
-        const auto& c = g[glyph_id(cp)];
+        const auto & c = g[glyph_id(cp)];
         EXPECT_GE(c.box_w, 18);
         EXPECT_LE(c.box_w, kWide);
         EXPECT_GE(c.box_h, 18);
@@ -127,13 +143,14 @@ TEST(FontMain, ChineseGlyphsAndTheBulletAdvance24Pixels) {
         EXPECT_GE(c.ofs_y, -ui_font_font_main.base_line);
     }
     // The bullet sits in the middle of its 24 pixels.
-    const auto& b = g[glyph_id(kBullet)];
+    const auto & b = g[glyph_id(kBullet)];
     EXPECT_NEAR(2 * b.ofs_x + b.box_w, kWide, 1);
     EXPECT_GT(b.ofs_y, 0);
 }
 
-TEST(FontMain, KerningClassesStayWithinTheTableAndSkipTheWideGlyphs) {
-    const auto* k = static_cast<const lv_font_fmt_txt_kern_classes_t*>(dsc().kern_dsc);
+TEST(FontMain, KerningClassesStayWithinTheTableAndSkipTheWideGlyphs)
+{
+    const auto * k = static_cast<const lv_font_fmt_txt_kern_classes_t *>(dsc().kern_dsc);
     ASSERT_GT(k->left_class_cnt, 0);
     ASSERT_GT(k->right_class_cnt, 0);
     for (uint32_t id = 0; id < kGlyphCount; ++id) {
@@ -148,7 +165,8 @@ TEST(FontMain, KerningClassesStayWithinTheTableAndSkipTheWideGlyphs) {
     EXPECT_EQ(k->right_class_mapping[0], 0);
 }
 
-TEST(FontMain, CharactersOutsideTheFontHaveNoGlyphAndNoWidth) {
+TEST(FontMain, CharactersOutsideTheFontHaveNoGlyphAndNoWidth)
+{
     for (uint32_t cp : {0xE9u, 0x4E00u, 0x1F600u, 0x00u}) {
         lv_font_glyph_dsc_t g{};
         EXPECT_FALSE(lv_font_get_glyph_dsc(&ui_font_font_main, &g, cp, 0)) << std::hex << cp;
@@ -157,7 +175,8 @@ TEST(FontMain, CharactersOutsideTheFontHaveNoGlyphAndNoWidth) {
     // A network name with an uncovered character is as wide as without it
     // ("我é的" against "我的").
     lv_point_t with{}, without{};
-    lv_text_get_size(&with, "\xE6\x88\x91\xC3\xA9\xE7\x9A\x84", &ui_font_font_main, 0, 0, LV_COORD_MAX, LV_TEXT_FLAG_NONE);
+    lv_text_get_size(&with, "\xE6\x88\x91\xC3\xA9\xE7\x9A\x84", &ui_font_font_main, 0, 0, LV_COORD_MAX,
+                     LV_TEXT_FLAG_NONE);
     lv_text_get_size(&without, "\xE6\x88\x91\xE7\x9A\x84", &ui_font_font_main, 0, 0, LV_COORD_MAX, LV_TEXT_FLAG_NONE);
     EXPECT_EQ(without.x, 2 * kWide);
     EXPECT_EQ(with.x, without.x);

@@ -13,7 +13,8 @@
 
 namespace {
 
-TEST(FontgenPackBits, PacksLevelsMostSignificantFirstWithoutRowBreaks) {
+TEST(FontgenPackBits, PacksLevelsMostSignificantFirstWithoutRowBreaks)
+{
     // 0, full, half, 1/15 and full coverage at 4 bpp: levels 0 F 8 1 F, the
     // last byte padded with zero bits.
     EXPECT_EQ(fontgen::pack_bits({0, 255, 128, 17, 255}, 4), (std::vector<uint8_t>{0x0F, 0x81, 0xF0}));
@@ -26,7 +27,8 @@ TEST(FontgenPackBits, PacksLevelsMostSignificantFirstWithoutRowBreaks) {
     EXPECT_TRUE(fontgen::pack_bits({}, 4).empty());
 }
 
-TEST(FontgenClassKerning, ClassesReproduceEveryPairAndShareIdenticalRows) {
+TEST(FontgenClassKerning, ClassesReproduceEveryPairAndShareIdenticalRows)
+{
     // Glyphs 1 and 3 kern alike on the left, 2 and 4 alike on the right;
     // glyph 0 and 5 never kern on the left.
     constexpr size_t n = 6;
@@ -49,7 +51,8 @@ TEST(FontgenClassKerning, ClassesReproduceEveryPairAndShareIdenticalRows) {
     ASSERT_EQ(k.values.size(), size_t(k.left_count * k.right_count));
     for (size_t l = 0; l < n; ++l) {
         for (size_t r = 0; r < n; ++r) {
-            const int value = k.left[l] && k.right[r] ? k.values[(k.left[l] - 1) * k.right_count + (k.right[r] - 1)] : 0;
+            const int value =
+                k.left[l] && k.right[r] ? k.values[(k.left[l] - 1) * k.right_count + (k.right[r] - 1)] : 0;
             EXPECT_EQ(value, pairs[l * n + r]) << l << "," << r;
         }
     }
@@ -59,21 +62,25 @@ TEST(FontgenClassKerning, ClassesReproduceEveryPairAndShareIdenticalRows) {
 struct Table {
     std::vector<uint8_t> bytes;
     size_t here() const { return bytes.size(); }
-    size_t u16(uint16_t v) {
+    size_t u16(uint16_t v)
+    {
         bytes.push_back(static_cast<uint8_t>(v >> 8));
         bytes.push_back(static_cast<uint8_t>(v));
         return bytes.size() - 2;
     }
-    void u32(uint32_t v) {
+    void u32(uint32_t v)
+    {
         u16(static_cast<uint16_t>(v >> 16));
         u16(static_cast<uint16_t>(v));
     }
-    void tag(const char* t) { bytes.insert(bytes.end(), t, t + 4); }
-    void patch16(size_t at, size_t value) {
+    void tag(const char * t) { bytes.insert(bytes.end(), t, t + 4); }
+    void patch16(size_t at, size_t value)
+    {
         bytes[at] = static_cast<uint8_t>(value >> 8);
         bytes[at + 1] = static_cast<uint8_t>(value);
     }
-    void patch32(size_t at, size_t value) {
+    void patch32(size_t at, size_t value)
+    {
         patch16(at, value >> 16);
         patch16(at + 2, value & 0xFFFF);
     }
@@ -83,7 +90,8 @@ constexpr uint16_t kXAdvance = 0x0004;
 constexpr uint16_t kXPlacementAndAdvance = 0x0005;
 
 // A pair set of one pair: `first` followed by `second` moves by `value`.
-void pair_pos_format1(Table& t, uint16_t first, uint16_t second, int16_t value) {
+void pair_pos_format1(Table & t, uint16_t first, uint16_t second, int16_t value)
+{
     const size_t start = t.here();
     t.u16(1);
     const size_t coverage = t.u16(0);
@@ -99,7 +107,8 @@ void pair_pos_format1(Table& t, uint16_t first, uint16_t second, int16_t value) 
 
 // Left glyphs 10..12 (class 1 for 11 and 12, 0 for 10), right glyphs 20..21
 // (class 1): class (1, 1) moves -30, class (0, 1) -10.
-void pair_pos_format2(Table& t) {
+void pair_pos_format2(Table & t)
+{
     const size_t start = t.here();
     t.u16(2);
     const size_t coverage = t.u16(0);
@@ -109,7 +118,7 @@ void pair_pos_format2(Table& t) {
     const size_t class2 = t.u16(0);
     t.u16(2), t.u16(2);
     const int16_t values[2][2] = {{0, -10}, {0, -30}};
-    for (auto& row : values)
+    for (auto & row : values)
         for (int16_t v : row) t.u16(0), t.u16(static_cast<uint16_t>(v));  // XPlacement, XAdvance
     t.patch16(coverage, t.here() - start);
     t.u16(2), t.u16(1), t.u16(10), t.u16(12), t.u16(0);
@@ -122,7 +131,8 @@ void pair_pos_format2(Table& t) {
 // A GPOS table whose 'kern' feature has a pair lookup with a format 1 and a
 // format 2 subtable, then an extension lookup wrapping more pairs, some of
 // which lookup 0 already settles.
-std::vector<uint8_t> sample_gpos() {
+std::vector<uint8_t> sample_gpos()
+{
     Table t;
     t.u32(0x00010000);
     t.u16(0);  // no scripts needed here
@@ -186,28 +196,26 @@ std::vector<uint8_t> sample_gpos() {
     return t.bytes;
 }
 
-TEST(FontgenGpos, TakesTheFirstKernLookupThatAppliesToThePair) {
+TEST(FontgenGpos, TakesTheFirstKernLookupThatAppliesToThePair)
+{
     const fontgen::GposKerning k(sample_gpos());
     struct Case {
         uint16_t left, right;
         int value;
     };
     const Case cases[] = {
-        {5, 7, -50},   // lookup 0's pair; lookup 1's +15 is not added on
-        {5, 8, 20},    // lookup 0 lists 5 but not this pair: lookup 1 decides
-        {11, 20, -30}, // class (1, 1)
-        {12, 21, -30},
-        {10, 21, -10},  // class (0, 1)
-        {10, 30, 0},    // lookup 0's class subtable covers 10: class (0, 0), lookup 1's +40 unused
-        {11, 99, 0},
-        {7, 5, 0},
-        {13, 20, 0},
-        {1, 2, 0},
+        {5, 7, -50},                   // lookup 0's pair; lookup 1's +15 is not added on
+        {5, 8, 20},                    // lookup 0 lists 5 but not this pair: lookup 1 decides
+        {11, 20, -30},                 // class (1, 1)
+        {12, 21, -30}, {10, 21, -10},  // class (0, 1)
+        {10, 30, 0},                   // lookup 0's class subtable covers 10: class (0, 0), lookup 1's +40 unused
+        {11, 99, 0},   {7, 5, 0},     {13, 20, 0}, {1, 2, 0},
     };
     for (Case c : cases) EXPECT_EQ(k.pair_value(c.left, c.right), c.value) << c.left << "," << c.right;
 }
 
-TEST(FontgenGpos, DamagedTablesGiveNoKerningAndNoFault) {
+TEST(FontgenGpos, DamagedTablesGiveNoKerningAndNoFault)
+{
     const std::vector<uint8_t> full = sample_gpos();
     for (size_t len = 0; len < full.size(); ++len) {
         const fontgen::GposKerning k(std::vector<uint8_t>(full.begin(), full.begin() + len));

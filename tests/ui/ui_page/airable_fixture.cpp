@@ -15,20 +15,20 @@ namespace {
 
 FakeShell g_shell;
 
-const char *const kProbe = "killall -0 ";
-const char *const kKill = "pkill -9 -x ";
-const char *const kKillWait = "killall -w -9 ";
-const char *const kQuiet = " 2>/dev/null";
+const char * const kProbe = "killall -0 ";
+const char * const kKill = "pkill -9 -x ";
+const char * const kKillWait = "killall -w -9 ";
+const char * const kQuiet = " 2>/dev/null";
 // The shell's wait status for a command it cannot find.
 const int kNotFound = 127 << 8;
 
-bool starts_with(const std::string &s, const char *prefix)
+bool starts_with(const std::string & s, const char * prefix)
 {
     return s.rfind(prefix, 0) == 0;
 }
 
 // The program name of a probe or kill command.
-std::string name_in(const std::string &command, const char *prefix)
+std::string name_in(const std::string & command, const char * prefix)
 {
     std::string name = command.substr(std::strlen(prefix));
     const size_t quiet = name.find(kQuiet);
@@ -47,7 +47,7 @@ int finish(int64_t ms, int32_t limit, int status)
     return status;
 }
 
-int shell_run(const char *command, int32_t timeout_ms)
+int shell_run(const char * command, int32_t timeout_ms)
 {
     const std::string c = command;
     g_shell.commands.push_back(c);
@@ -97,7 +97,7 @@ void watchdog_asleep(int, unsigned)
 
 }  // namespace
 
-FakeShell &fake_shell()
+FakeShell & fake_shell()
 {
     return g_shell;
 }
@@ -130,11 +130,11 @@ void AirablePageTest::TearDown()
     MainPageTest::TearDown();
 }
 
-void AirablePageTest::reply(const std::vector<ListItem> &list, uint32_t first, uint32_t total)
+void AirablePageTest::reply(const std::vector<ListItem> & list, uint32_t first, uint32_t total)
 {
     uint32_t index = first;
     airable_list_count_t count{};
-    for (const ListItem &i : list) {
+    for (const ListItem & i : list) {
         airable_list_item_t item{};
         item.type = (uint8_t)i.type;
         item.id = i.id;
@@ -158,24 +158,24 @@ std::vector<std::string> AirablePageTest::rows() const
 {
     std::vector<std::string> out;
     for (uint32_t i = 0; i < lv_obj_get_child_count(m.list_radio); i++) {
-        const auto *item = (const list_msg_item_t *)lv_obj_get_user_data(row((int)i));
+        const auto * item = (const list_msg_item_t *)lv_obj_get_user_data(row((int)i));
         out.push_back(item ? item->name : "<no buffer>");
     }
     return out;
 }
 
-lv_obj_t *AirablePageTest::row(int i) const
+lv_obj_t * AirablePageTest::row(int i) const
 {
     return lv_obj_get_child(m.list_radio, i);
 }
 
 // Children of a row: marker, box, label (no row here has an icon).
-lv_obj_t *AirablePageTest::row_label(int i) const
+lv_obj_t * AirablePageTest::row_label(int i) const
 {
     return lv_obj_get_child(row(i), 2);
 }
 
-lv_obj_t *AirablePageTest::row_marker(int i) const
+lv_obj_t * AirablePageTest::row_marker(int i) const
 {
     return lv_obj_get_child(row(i), 0);
 }
@@ -183,7 +183,7 @@ lv_obj_t *AirablePageTest::row_marker(int i) const
 std::vector<SentFrame> AirablePageTest::sent(uint8_t cmd2)
 {
     std::vector<SentFrame> out;
-    for (SentFrame &f : fake_comm::take()) {
+    for (SentFrame & f : fake_comm::take()) {
         if (f.cmd2 == cmd2) {
             out.push_back(std::move(f));
         }
@@ -194,7 +194,7 @@ std::vector<SentFrame> AirablePageTest::sent(uint8_t cmd2)
 std::vector<std::pair<int32_t, int32_t>> AirablePageTest::windows_asked()
 {
     std::vector<std::pair<int32_t, int32_t>> out;
-    for (const SentFrame &f : sent(APP_CMD2_AIRABLE_LIST_DATA)) {
+    for (const SentFrame & f : sent(APP_CMD2_AIRABLE_LIST_DATA)) {
         if (f.payload.size() == AIRABLE_LIST_REQ_LEN) {
             out.emplace_back((int32_t)app_rd_be32(&f.payload[AIRABLE_LIST_REQ_OFF_START]),
                              (int32_t)app_rd_be32(&f.payload[AIRABLE_LIST_REQ_OFF_END]));
@@ -203,10 +203,10 @@ std::vector<std::pair<int32_t, int32_t>> AirablePageTest::windows_asked()
     return out;
 }
 
-void AirablePageTest::list_data(const std::vector<ListItem> &list)
+void AirablePageTest::list_data(const std::vector<ListItem> & list)
 {
     ListDataUIListClean(ui_run_page.list_head);
-    for (const ListItem &i : list) {
+    for (const ListItem & i : list) {
         ListDataUIData d{};
         d.type = (uint32_t)(uint8_t)i.type;
         d.id_identifier = i.id;

@@ -38,7 +38,7 @@ struct FakeShell {
     bool no_tools = false;
 };
 
-FakeShell &fake_shell();
+FakeShell & fake_shell();
 // Installs the stand-in as the tiles' process control, fresh.
 void install_fake_shell();
 
@@ -55,20 +55,20 @@ protected:
 
     // One list reply of the service: an event per item, then the end, with
     // the items numbered from `first`.
-    void reply(const std::vector<ListItem> &items, uint32_t first, uint32_t total);
+    void reply(const std::vector<ListItem> & items, uint32_t first, uint32_t total);
     // `count` items "Item <first>" .. of the given type.
     static std::vector<ListItem> items(int count, uint32_t first = 1, char type = '0');
     // The texts of the Airable list's rows, top to bottom.
     std::vector<std::string> rows() const;
-    lv_obj_t *row(int i) const;
-    lv_obj_t *row_label(int i) const;
-    lv_obj_t *row_marker(int i) const;
+    lv_obj_t * row(int i) const;
+    lv_obj_t * row_label(int i) const;
+    lv_obj_t * row_marker(int i) const;
     // Frames sent to the Airable service since the last call, of one cmd2.
     static std::vector<SentFrame> sent(uint8_t cmd2);
     // The windows of the LIST_DATA requests sent since the last call.
     static std::vector<std::pair<int32_t, int32_t>> windows_asked();
     // The ListDataUI list as the controller leaves it after a reply.
-    static void list_data(const std::vector<ListItem> &items);
+    static void list_data(const std::vector<ListItem> & items);
     // Shows the Airable list page.
     void show_list_page();
 };

@@ -43,7 +43,7 @@ struct Finger {
     int reads = 0;  // of the present state
 } g_finger;
 
-void finger_read(lv_indev_t *, lv_indev_data_t *data)
+void finger_read(lv_indev_t *, lv_indev_data_t * data)
 {
     data->point = g_finger.at;
     data->state = g_finger.down ? LV_INDEV_STATE_PRESSED : LV_INDEV_STATE_RELEASED;
@@ -55,7 +55,7 @@ protected:
     void before_ui() override
     {
         service_set_ops(&kRunningShell);
-        lv_indev_t *pointer = lv_indev_create();
+        lv_indev_t * pointer = lv_indev_create();
         lv_indev_set_type(pointer, LV_INDEV_TYPE_POINTER);
         lv_indev_set_read_cb(pointer, finger_read);
         g_finger = Finger{};
@@ -67,11 +67,11 @@ protected:
         service_set_ops(nullptr);
     }
 
-    void spawn_service(const char *scenario) { spawn(AIRABLE_RUN, scenario); }
+    void spawn_service(const char * scenario) { spawn(AIRABLE_RUN, scenario); }
 
     // Held over two reads of the pointer, then lifted for two, however slow
     // the machine runs the GUI.
-    static void tap(lv_obj_t *obj)
+    static void tap(lv_obj_t * obj)
     {
         lv_obj_update_layout(obj);
         lv_area_t a;
@@ -102,13 +102,14 @@ protected:
     {
         std::vector<std::string> out;
         for (uint32_t i = 0; i < lv_obj_get_child_count(m.list_radio); i++) {
-            const auto *item = (const list_msg_item_t *)lv_obj_get_user_data(lv_obj_get_child(m.list_radio, (int32_t)i));
+            const auto * item =
+                (const list_msg_item_t *)lv_obj_get_user_data(lv_obj_get_child(m.list_radio, (int32_t)i));
             out.push_back(item->name);
         }
         return out;
     }
 
-    lv_obj_t *row_label(int i) const { return lv_obj_get_child(lv_obj_get_child(m.list_radio, i), 2); }
+    lv_obj_t * row_label(int i) const { return lv_obj_get_child(lv_obj_get_child(m.list_radio, i), 2); }
 };
 
 TEST_P(AirableMisbehaving, ThePageStaysUsable)
@@ -144,7 +145,7 @@ TEST_P(AirableMisbehaving, ThePageStaysUsable)
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, AirableMisbehaving,
                          ::testing::Values("normal", "silent", "error", "malformed", "flood"),
-                         [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
+                         [](const ::testing::TestParamInfo<const char *> & info) { return std::string(info.param); });
 
 // A service that floods WAITING answers while the list is asked for: never
 // more than one overlay, and none once the service has answered.

@@ -17,7 +17,7 @@ namespace main_page_test {
 namespace {
 
 // A playing record with the audio format the service reports.
-player_ui_info_t record(const char *t1, const char *t2, const char *t3)
+player_ui_info_t record(const char * t1, const char * t2, const char * t3)
 {
     player_ui_info_t info = playing_record(t1, t2, t3);
     info.channels = 2;
@@ -35,17 +35,17 @@ protected:
         ui_run_page.airable_mode = AIRABLE_MODE_RADIO;
     }
 
-    static void show(const player_ui_info_t &info) { airable_ui_event_cb(AIRABLE_UI_PLAYER_INFO, (void *)&info); }
+    static void show(const player_ui_info_t & info) { airable_ui_event_cb(AIRABLE_UI_PLAYER_INFO, (void *)&info); }
 
     // `n` records with texts.
-    static void show_times(int n, const player_ui_info_t &info)
+    static void show_times(int n, const player_ui_info_t & info)
     {
         for (int i = 0; i < n; i++) {
             show(info);
         }
     }
 
-    const char *art() const { return (const char *)lv_image_get_src(m.page_1_artwork); }
+    const char * art() const { return (const char *)lv_image_get_src(m.page_1_artwork); }
 };
 
 TEST_F(AirableNowPlaying, TextsAsSpotifyMapsThem)
@@ -57,8 +57,8 @@ TEST_F(AirableNowPlaying, TextsAsSpotifyMapsThem)
     EXPECT_EQ(label_text(m.page_2_line_lower), "Live radio");
     EXPECT_EQ(label_text(m.page_1_line_2), "Morning show");
     EXPECT_EQ(label_text(m.page_2_line_upper), "Morning show");
-    for (lv_obj_t *shown : {m.page_1_title, m.page_2_title, m.page_1_line_2, m.page_1_line_3, m.page_2_line_upper,
-                            m.page_2_line_lower, m.page_1_text_column}) {
+    for (lv_obj_t * shown : {m.page_1_title, m.page_2_title, m.page_1_line_2, m.page_1_line_3, m.page_2_line_upper,
+                             m.page_2_line_lower, m.page_1_text_column}) {
         EXPECT_FALSE(hidden(shown));
     }
     EXPECT_EQ(art(), nullptr) << "a title change alone reads no art";
@@ -198,8 +198,8 @@ TEST_F(AirableNowPlaying, ARecordWithoutTextsBlanksTheTextsButKeepsTheRest)
     ASSERT_STREQ(art(), "./artwork");
     player_ui_info_t stopped{};
     show(stopped);
-    for (lv_obj_t *label : {m.page_1_title, m.page_1_line_2, m.page_1_line_3, m.page_2_title, m.page_2_line_upper,
-                            m.page_2_line_lower}) {
+    for (lv_obj_t * label :
+         {m.page_1_title, m.page_1_line_2, m.page_1_line_3, m.page_2_title, m.page_2_line_upper, m.page_2_line_lower}) {
         EXPECT_EQ(label_text(label), "");
         EXPECT_TRUE(hidden(label));
     }
@@ -215,8 +215,8 @@ TEST_F(AirableNowPlaying, WithoutTheTitleLengthEveryTextIsHidden)
     info.len2 = 0;
     show(info);
     EXPECT_EQ(label_text(m.page_1_title), "Aurora FM") << "the labels are set whatever shows";
-    for (lv_obj_t *label : {m.page_1_title, m.page_1_line_2, m.page_1_line_3, m.page_2_title, m.page_2_line_upper,
-                            m.page_2_line_lower, m.page_1_text_column}) {
+    for (lv_obj_t * label : {m.page_1_title, m.page_1_line_2, m.page_1_line_3, m.page_2_title, m.page_2_line_upper,
+                             m.page_2_line_lower, m.page_1_text_column}) {
         EXPECT_TRUE(hidden(label));
     }
     info = record("", "Aurora FM", "");

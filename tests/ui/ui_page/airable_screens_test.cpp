@@ -10,9 +10,8 @@ namespace {
 
 // The first window of the stand-in service's radio list, shortened.
 const std::vector<ListItem> kWindow = {
-    {'1', "Genres", 100},       {'1', "Countries", 200}, {'0', "Aurora FM", 1001},
-    {'0', "Blue Coast Radio", 1002}, {'0', "City Jazz 24", 1003}, {'0', "Amber FM", 3001},
-    {'0', "Amber Radio", 3002},
+    {'1', "Genres", 100},        {'1', "Countries", 200}, {'0', "Aurora FM", 1001},   {'0', "Blue Coast Radio", 1002},
+    {'0', "City Jazz 24", 1003}, {'0', "Amber FM", 3001}, {'0', "Amber Radio", 3002},
 };
 
 class AirableScreens : public AirablePageTest {
@@ -28,7 +27,6 @@ protected:
         tap(m.tiles[MAIN_TILE_RADIO].icon);
         settle();
     }
-
 };
 
 TEST_F(AirableScreens, RadioMenuRows)

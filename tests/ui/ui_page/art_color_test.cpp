@@ -162,10 +162,12 @@ TEST_F(ArtColour, UnusableFilesGiveBlack)
 // colour of the art before it stays the page's.
 TEST_F(ArtColour, ProgressivePicturesAreDecodedWithinABound)
 {
-    write_jpeg(path("small.jpg"), 512, 512, [](int, int) { return kGreen; }, true);
+    write_jpeg(
+        path("small.jpg"), 512, 512, [](int, int) { return kGreen; }, true);
     EXPECT_EQ(decode(path("small.jpg")), (Rgb{0, 224, 0}));
 
-    write_jpeg(path("huge.jpg"), 4096, 4096, [](int, int) { return kGreen; }, true);
+    write_jpeg(
+        path("huge.jpg"), 4096, 4096, [](int, int) { return kGreen; }, true);
     std::string messages;
     EXPECT_EQ(decode(path("huge.jpg"), &messages), kBlack);
     EXPECT_NE(messages, "");

@@ -15,10 +15,10 @@ namespace {
 
 constexpr int kQuality = 100;
 
-void compress(const std::string &path, int w, int h, int components, J_COLOR_SPACE space,
-              const std::function<void(int y, std::vector<uint8_t> &row)> &fill, bool progressive = false)
+void compress(const std::string & path, int w, int h, int components, J_COLOR_SPACE space,
+              const std::function<void(int y, std::vector<uint8_t> & row)> & fill, bool progressive = false)
 {
-    FILE *f = std::fopen(path.c_str(), "wb");
+    FILE * f = std::fopen(path.c_str(), "wb");
     ASSERT_NE(f, nullptr) << path;
     jpeg_compress_struct cinfo;
     jpeg_error_mgr jerr;
@@ -48,11 +48,12 @@ void compress(const std::string &path, int w, int h, int components, J_COLOR_SPA
 
 }  // namespace
 
-void write_jpeg(const std::string &path, int w, int h, const std::function<Rgb(int x, int y)> &pixel, bool progressive)
+void write_jpeg(const std::string & path, int w, int h, const std::function<Rgb(int x, int y)> & pixel,
+                bool progressive)
 {
     compress(
         path, w, h, 3, JCS_RGB,
-        [&](int y, std::vector<uint8_t> &row) {
+        [&](int y, std::vector<uint8_t> & row) {
             for (int x = 0; x < w; x++) {
                 const Rgb c = pixel(x, y);
                 row[(size_t)x * 3] = c.r;
@@ -63,9 +64,9 @@ void write_jpeg(const std::string &path, int w, int h, const std::function<Rgb(i
         progressive);
 }
 
-void write_cmyk_jpeg(const std::string &path, int w, int h)
+void write_cmyk_jpeg(const std::string & path, int w, int h)
 {
-    compress(path, w, h, 4, JCS_CMYK, [&](int, std::vector<uint8_t> &row) {
+    compress(path, w, h, 4, JCS_CMYK, [&](int, std::vector<uint8_t> & row) {
         for (size_t i = 0; i < row.size(); i += 4) {
             row[i] = 0;
             row[i + 1] = 255;
@@ -75,7 +76,7 @@ void write_cmyk_jpeg(const std::string &path, int w, int h)
     });
 }
 
-void write_prefix(const std::string &from, const std::string &to, size_t bytes)
+void write_prefix(const std::string & from, const std::string & to, size_t bytes)
 {
     std::ifstream in(from, std::ios::binary);
     std::string data((std::istreambuf_iterator<char>(in)), {});

@@ -27,7 +27,7 @@ constexpr int kStatusBarRows = 80;
 
 time_t fixed_clock()
 {
-    struct tm tm{};
+    struct tm tm {};
     tm.tm_year = 2026 - 1900;
     tm.tm_mon = 0;
     tm.tm_mday = 5;
@@ -86,9 +86,9 @@ void MainPageTest::show_clock()
     }
 }
 
-void MainPageTest::pointer_read(lv_indev_t *indev, lv_indev_data_t *data)
+void MainPageTest::pointer_read(lv_indev_t * indev, lv_indev_data_t * data)
 {
-    auto *self = static_cast<MainPageTest *>(lv_indev_get_user_data(indev));
+    auto * self = static_cast<MainPageTest *>(lv_indev_get_user_data(indev));
     data->point = self->point_;
     data->state = self->pressed_ ? LV_INDEV_STATE_PRESSED : LV_INDEV_STATE_RELEASED;
 }
@@ -126,7 +126,7 @@ void MainPageTest::tap(int32_t x, int32_t y)
     release();
 }
 
-void MainPageTest::tap(lv_obj_t *obj)
+void MainPageTest::tap(lv_obj_t * obj)
 {
     const lv_point_t c = centre_of(obj);
     tap(c.x, c.y);
@@ -149,19 +149,19 @@ void MainPageTest::settle()
     step();
 }
 
-::testing::AssertionResult MainPageTest::looks_like(const std::string &name)
+::testing::AssertionResult MainPageTest::looks_like(const std::string & name)
 {
     return test_support::matches_reference(render(), std::string(UI_PAGE_REF_DIR) + "/" + name + ".png",
                                            UI_PAGE_OUT_DIR, name);
 }
 
-::testing::AssertionResult MainPageTest::status_bar_looks_like(const std::string &name)
+::testing::AssertionResult MainPageTest::status_bar_looks_like(const std::string & name)
 {
-    const test_support::Image &screen = render();
+    const test_support::Image & screen = render();
     test_support::Image top(screen.w, kStatusBarRows);
     std::copy(screen.bgra.begin(), screen.bgra.begin() + (ptrdiff_t)top.bgra.size(), top.bgra.begin());
-    return test_support::matches_reference(top, std::string(UI_PAGE_REF_DIR) + "/" + name + ".png",
-                                           UI_PAGE_OUT_DIR, name);
+    return test_support::matches_reference(top, std::string(UI_PAGE_REF_DIR) + "/" + name + ".png", UI_PAGE_OUT_DIR,
+                                           name);
 }
 
 std::string MainPageTest::take_log()
@@ -171,7 +171,7 @@ std::string MainPageTest::take_log()
     return out;
 }
 
-lv_point_t centre_of(lv_obj_t *obj)
+lv_point_t centre_of(lv_obj_t * obj)
 {
     lv_obj_update_layout(obj);
     lv_area_t a;
@@ -179,17 +179,17 @@ lv_point_t centre_of(lv_obj_t *obj)
     return {(a.x1 + a.x2) / 2, (a.y1 + a.y2) / 2};
 }
 
-bool hidden(lv_obj_t *obj)
+bool hidden(lv_obj_t * obj)
 {
     return lv_obj_has_flag(obj, LV_OBJ_FLAG_HIDDEN);
 }
 
-std::string label_text(lv_obj_t *label)
+std::string label_text(lv_obj_t * label)
 {
     return lv_label_get_text(label);
 }
 
-player_ui_info_t playing_record(const char *t1, const char *t2, const char *t3)
+player_ui_info_t playing_record(const char * t1, const char * t2, const char * t3)
 {
     player_ui_info_t info{};
     info.state = 1;

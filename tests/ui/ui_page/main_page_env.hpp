@@ -40,26 +40,26 @@ protected:
     void move_to(int32_t x, int32_t y);
     void release();
     void tap(int32_t x, int32_t y);
-    void tap(lv_obj_t *obj);
+    void tap(lv_obj_t * obj);
     // Press at `from`, `moves` steps of `delta` each, lift.
     void drag(lv_point_t from, lv_point_t delta, int moves);
     // Runs until no animation runs and nothing is being scrolled (bounded).
     void settle();
 
     // Compares the screen with tests/ui/ui_page/ref/<name>.png.
-    ::testing::AssertionResult looks_like(const std::string &name);
+    ::testing::AssertionResult looks_like(const std::string & name);
     // The same for the status bar alone: the screen's top rows.
-    ::testing::AssertionResult status_bar_looks_like(const std::string &name);
+    ::testing::AssertionResult status_bar_looks_like(const std::string & name);
     // What the page logged since the last call (stdout is captured; a
     // failure inside a captured stretch shows it on standard error).
     std::string take_log();
 
     std::filesystem::path workdir;
-    lv_ui_page_main_t &m = lv_ui_page_main;
+    lv_ui_page_main_t & m = lv_ui_page_main;
 
 private:
-    static void pointer_read(lv_indev_t *indev, lv_indev_data_t *data);
-    lv_indev_t *pointer_ = nullptr;
+    static void pointer_read(lv_indev_t * indev, lv_indev_data_t * data);
+    lv_indev_t * pointer_ = nullptr;
     lv_point_t point_{0, 0};
     bool pressed_ = false;
     std::string old_cwd_;
@@ -68,12 +68,12 @@ private:
 };
 
 // Centre of an object on the screen.
-lv_point_t centre_of(lv_obj_t *obj);
-bool hidden(lv_obj_t *obj);
-std::string label_text(lv_obj_t *label);
+lv_point_t centre_of(lv_obj_t * obj);
+bool hidden(lv_obj_t * obj);
+std::string label_text(lv_obj_t * label);
 
 // A record of a track playing at 1:01 of 3:35 with these three texts, as
 // a source's controller hands it to the now-playing pages.
-player_ui_info_t playing_record(const char *t1, const char *t2, const char *t3);
+player_ui_info_t playing_record(const char * t1, const char * t2, const char * t3);
 
 }  // namespace main_page_test

@@ -31,7 +31,7 @@ time_t test_clock()
 
 time_t utc(int year, int month, int day, int hour, int minute)
 {
-    struct tm tm{};
+    struct tm tm {};
     tm.tm_year = year - 1900;
     tm.tm_mon = month - 1;
     tm.tm_mday = day;
@@ -77,8 +77,8 @@ TEST_F(MainPageHooks, FirstStartBuildsRegistersAndLeavesTheStartState)
     EXPECT_EQ(lv_obj_get_child_count(m.pager), (uint32_t)MAIN_PAGE_COUNT);
     EXPECT_EQ(lv_obj_get_index(m.page_4), 4);
     struct Shown {
-        const char *name;
-        lv_obj_t *obj;
+        const char * name;
+        lv_obj_t * obj;
         bool shown;
     };
     const Shown start_state[] = {
@@ -102,7 +102,7 @@ TEST_F(MainPageHooks, FirstStartBuildsRegistersAndLeavesTheStartState)
         {"status-bar label", m.bar_label, false},
         {"status-bar icon", m.bar_icon, true},
     };
-    for (const Shown &s : start_state) {
+    for (const Shown & s : start_state) {
         EXPECT_EQ(!hidden(s.obj), s.shown) << s.name;
     }
     EXPECT_EQ(lv_image_get_src(m.bar_icon), &img_ico_spotify_bar);
@@ -112,7 +112,8 @@ TEST_F(MainPageHooks, FirstStartBuildsRegistersAndLeavesTheStartState)
     EXPECT_EQ(lv_arc_get_value(m.arc_volume), 25);
     ASSERT_EQ(lv_obj_get_child_count(m.list_info), 4u);
     for (uint32_t i = 0; i < 4; i++) {
-        const auto *item = static_cast<const list_msg_item_t *>(lv_obj_get_user_data(lv_obj_get_child(m.list_info, i)));
+        const auto * item =
+            static_cast<const list_msg_item_t *>(lv_obj_get_user_data(lv_obj_get_child(m.list_info, i)));
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->type, '0');
         EXPECT_STREQ(item->name, "信息");
@@ -186,10 +187,10 @@ TEST_F(MainPageHooks, ClockAndDateShowTheLocalTime)
     ui_page_main_set_clock(test_clock);
     start_ui();
     struct Case {
-        const char *tz;
+        const char * tz;
         time_t when;
-        const char *date;
-        const char *time;
+        const char * date;
+        const char * time;
     };
     const Case cases[] = {
         {"UTC", utc(2026, 1, 4, 23, 59), "星期日  2026/1/4", "23:59"},
@@ -201,7 +202,7 @@ TEST_F(MainPageHooks, ClockAndDateShowTheLocalTime)
         {"UTC", utc(2026, 10, 10, 10, 10), "星期六  2026/10/10", "10:10"},
         {"CST-8", utc(2026, 12, 31, 20, 30), "星期五  2027/1/1", "04:30"},
     };
-    for (const Case &c : cases) {
+    for (const Case & c : cases) {
         SCOPED_TRACE(c.date);
         setenv("TZ", c.tz, 1);
         tzset();
@@ -244,7 +245,7 @@ TEST_F(MainPageHooks, DestroyOnlyStopsTheBackgroundRun)
 // Where nothing is drawn over it, the home page shows its background
 // picture, or the root screen's colour when the picture is missing or broken.
 struct Picture {
-    const char *name;
+    const char * name;
     void (*prepare)();
     bool root_shows;
 };
@@ -257,7 +258,7 @@ TEST_P(MainPageBackground, RootColourShowsOnlyWithoutAUsablePicture)
     const uint32_t root_colour = 0x11200F;
     GetParam().prepare();
     start_ui();
-    const uint8_t *px = render().px(bare.x, bare.y);
+    const uint8_t * px = render().px(bare.x, bare.y);
     const uint32_t shown = (uint32_t)px[2] << 16 | (uint32_t)px[1] << 8 | px[0];
     EXPECT_EQ(shown == root_colour, GetParam().root_shows) << std::hex << shown;
     // A picture that cannot be drawn is not left as the source: it would be
@@ -282,15 +283,12 @@ void background_declaring(uint32_t side)
 
 INSTANTIATE_TEST_SUITE_P(
     Pictures, MainPageBackground,
-    ::testing::Values(Picture{"present", [] {}, false},
-                      Picture{"missing", [] { fs::remove("background_image_8.png"); }, true},
-                      Picture{"not_a_png",
-                              [] { std::ofstream("background_image_8.png", std::ios::trunc) << "not a picture"; },
-                              true},
-                      Picture{"cut_in_half",
-                              [] { background_cut_to(fs::file_size("background_image_8.png") / 2); }, true},
-                      Picture{"declaring_4096_square", [] { background_declaring(4096); }, true}),
-    [](const ::testing::TestParamInfo<Picture> &info) { return std::string(info.param.name); });
+    ::testing::Values(
+        Picture{"present", [] {}, false}, Picture{"missing", [] { fs::remove("background_image_8.png"); }, true},
+        Picture{"not_a_png", [] { std::ofstream("background_image_8.png", std::ios::trunc) << "not a picture"; }, true},
+        Picture{"cut_in_half", [] { background_cut_to(fs::file_size("background_image_8.png") / 2); }, true},
+        Picture{"declaring_4096_square", [] { background_declaring(4096); }, true}),
+    [](const ::testing::TestParamInfo<Picture> & info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace main_page_test

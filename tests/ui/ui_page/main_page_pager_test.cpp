@@ -15,10 +15,10 @@ TEST(MainPageIndex, NearestPageHalfWayUpHeldToTheSixPages)
         int32_t x;
         int32_t page;
     } cases[] = {
-        {-4000, 0}, {-960, 0}, {-959, 0}, {0, 0}, {319, 0}, {320, 1},  {640, 1},
+        {-4000, 0}, {-960, 0}, {-959, 0}, {0, 0},    {319, 0},  {320, 1},  {640, 1},
         {959, 1},   {960, 2},  {3200, 5}, {3519, 5}, {3520, 5}, {4000, 5},
     };
-    for (const auto &c : cases) {
+    for (const auto & c : cases) {
         EXPECT_EQ(main_page_index_at(c.x), c.page) << "x " << c.x;
     }
 }
@@ -31,10 +31,7 @@ protected:
         start_ui();
     }
 
-    void scroll_to(int32_t x)
-    {
-        lv_obj_scroll_to_x(m.pager, x, LV_ANIM_OFF);
-    }
+    void scroll_to(int32_t x) { lv_obj_scroll_to_x(m.pager, x, LV_ANIM_OFF); }
 
     // Marks that the handler must either replace or leave alone.
     void mark_status_bar()
@@ -51,7 +48,7 @@ TEST_F(MainPagePager, StatusBarMarkByPageAndSource)
     struct Case {
         int32_t page;
         int32_t app_id;
-        const lv_image_dsc_t *icon; // nullptr: no source and hidden
+        const lv_image_dsc_t * icon;  // nullptr: no source and hidden
         bool changed;
     };
     const Case cases[] = {
@@ -69,7 +66,7 @@ TEST_F(MainPagePager, StatusBarMarkByPageAndSource)
         {4, APP_ID_AIRPLAY, nullptr, false},
         {5, APP_ID_AIRABLE, nullptr, false},
     };
-    for (const Case &c : cases) {
+    for (const Case & c : cases) {
         SCOPED_TRACE(testing::Message() << "page " << c.page << ", app_id " << c.app_id);
         scroll_to(c.page == 0 ? UI_SCREEN_WIDTH : 0);
         ui_run_page.app_id = c.app_id;
@@ -96,7 +93,7 @@ TEST_F(MainPagePager, StatusBarShowsOnceThePagerIsPast576)
         int32_t x;
         bool shown;
     } cases[] = {{577, true}, {576, false}, {1920, true}, {0, false}, {3200, true}};
-    for (const auto &c : cases) {
+    for (const auto & c : cases) {
         scroll_to(c.x);
         EXPECT_EQ(!hidden(m.status_bar), c.shown) << "x " << c.x;
     }

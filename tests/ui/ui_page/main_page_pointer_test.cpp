@@ -35,7 +35,7 @@ constexpr lv_point_t kSlowStep{-3, 0};
 constexpr int kSlowMoves = 10;
 
 // The texts of the log lines that carry `marker`, from the marker on.
-std::vector<std::string> log_lines(const std::string &log, const std::string &marker)
+std::vector<std::string> log_lines(const std::string & log, const std::string & marker)
 {
     std::vector<std::string> out;
     for (size_t at = log.find(marker); at != std::string::npos; at = log.find(marker, at + 1)) {
@@ -45,10 +45,10 @@ std::vector<std::string> log_lines(const std::string &log, const std::string &ma
 }
 
 // "scroll end" lines of the log: {page, scroll_x}.
-std::vector<std::pair<int, int>> scroll_ends(const std::string &log)
+std::vector<std::pair<int, int>> scroll_ends(const std::string & log)
 {
     std::vector<std::pair<int, int>> out;
-    for (const std::string &line : log_lines(log, "scroll end, page: ")) {
+    for (const std::string & line : log_lines(log, "scroll end, page: ")) {
         int page = 0;
         int x = 0;
         if (sscanf(line.c_str(), "scroll end, page: %d, scroll_x: %d", &page, &x) == 2) {
@@ -58,10 +58,10 @@ std::vector<std::pair<int, int>> scroll_ends(const std::string &log)
     return out;
 }
 
-std::vector<int> reported_volumes(const std::string &log)
+std::vector<int> reported_volumes(const std::string & log)
 {
     std::vector<int> out;
-    for (const std::string &line : log_lines(log, "volume_set_event_cb: volume=")) {
+    for (const std::string & line : log_lines(log, "volume_set_event_cb: volume=")) {
         int v = 0;
         if (sscanf(line.c_str(), "volume_set_event_cb: volume=%d", &v) == 1) {
             out.push_back(v);
@@ -70,7 +70,7 @@ std::vector<int> reported_volumes(const std::string &log)
     return out;
 }
 
-std::vector<std::string> lines_of(const std::string &path)
+std::vector<std::string> lines_of(const std::string & path)
 {
     std::ifstream in(path);
     std::vector<std::string> out;
@@ -80,7 +80,7 @@ std::vector<std::string> lines_of(const std::string &path)
     return out;
 }
 
-bool has(const std::string &log, const std::string &text)
+bool has(const std::string & log, const std::string & text)
 {
     return log.find(text) != std::string::npos;
 }
@@ -91,7 +91,7 @@ protected:
     {
         MainPageTest::SetUp();
         // The mixer stand-in comes first on the PATH, as in the run script.
-        const char *path = getenv("PATH");
+        const char * path = getenv("PATH");
         old_path_ = path ? path : "";
         setenv("PATH", (std::string(QUORVEX_PLATFORM_BIN) + ":" + old_path_).c_str(), 1);
         start_ui();
@@ -132,7 +132,7 @@ TEST_F(MainPagePointer, SwipeMovesExactlyOnePageAndLogsWhereItEnds)
     EXPECT_EQ(m.cur_page, 1);
     const auto ends = scroll_ends(take_log());
     ASSERT_FALSE(ends.empty());
-    for (const auto &[page, x] : ends) {
+    for (const auto & [page, x] : ends) {
         EXPECT_EQ(page, 1) << "at scroll_x " << x;
     }
     EXPECT_EQ(ends.back().second, UI_SCREEN_WIDTH);

@@ -63,9 +63,9 @@ TEST_F(MainPageScreens, HomePageGridScrolledDown)
     const int32_t end = lv_obj_get_scroll_y(m.tile_grid) + lv_obj_get_scroll_bottom(m.tile_grid);
     const struct {
         int32_t y;
-        const char *ref;
+        const char * ref;
     } views[] = {{320, "home_grid_rows_3_4"}, {end, "home_grid_end"}};
-    for (const auto &v : views) {
+    for (const auto & v : views) {
         SCOPED_TRACE(v.ref);
         lv_obj_scroll_to_y(m.tile_grid, v.y, LV_ANIM_OFF);
         step();
@@ -108,13 +108,13 @@ TEST_F(MainPageScreens, StatusBarShowsTheActiveSource)
 {
     const struct {
         int32_t app_id;
-        const char *name;
+        const char * name;
     } sources[] = {
         {APP_ID_AIRPLAY, "status_bar_airplay"},
         {APP_ID_SPOTIFY, "status_bar_spotify"},
         {APP_ID_AIRABLE, "status_bar_radio"},
     };
-    for (const auto &s : sources) {
+    for (const auto & s : sources) {
         SCOPED_TRACE(s.name);
         ui_run_page.app_id = s.app_id;
         show_page(0);

@@ -154,14 +154,14 @@ TEST_F(NowPlaying, ARecordWithoutTextsBlanksTheTextsAndTheLargeArt)
 TEST_F(NowPlaying, EveryStateButOneBlanksTheTexts)
 {
     const struct {
-        const char *name;
+        const char * name;
         Callback cb;
     } sources[] = {
         {"AirPlay", airplay_ui_event_cb},
         {"Spotify", spotify_ui_event_cb},
-        {"Airable", [](const player_ui_info_t *i) { airable_ui_event_cb(AIRABLE_UI_PLAYER_INFO, (void *)i); }},
+        {"Airable", [](const player_ui_info_t * i) { airable_ui_event_cb(AIRABLE_UI_PLAYER_INFO, (void *)i); }},
     };
-    for (const auto &source : sources) {
+    for (const auto & source : sources) {
         for (const uint8_t state : {2, 3, 255}) {
             SCOPED_TRACE(std::string(source.name) + " state " + std::to_string(state));
             const player_ui_info_t info = playing_record("One", "Two", "Three");
@@ -171,8 +171,8 @@ TEST_F(NowPlaying, EveryStateButOneBlanksTheTexts)
             player_ui_info_t other = info;
             other.state = state;
             source.cb(&other);
-            for (lv_obj_t *label : {m.page_1_title, m.page_1_line_2, m.page_1_line_3, m.page_2_line_upper,
-                                    m.page_2_title, m.page_2_line_lower}) {
+            for (lv_obj_t * label : {m.page_1_title, m.page_1_line_2, m.page_1_line_3, m.page_2_line_upper,
+                                     m.page_2_title, m.page_2_line_lower}) {
                 EXPECT_EQ(label_text(label), "");
                 EXPECT_TRUE(hidden(label));
             }

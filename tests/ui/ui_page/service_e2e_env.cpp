@@ -18,7 +18,7 @@
 #include "ui/ui_data_update.h"
 #include "user/ui_page/page_status_ctrl.h"
 
-extern char **environ;
+extern char ** environ;
 
 namespace main_page_e2e {
 
@@ -57,10 +57,8 @@ void ServiceE2ETest::SetUp()
     lv_ui_page_main = lv_ui_page_main_t{};
     lv_init();
     lv_tick_set_cb(monotonic_ms);
-    lv_display_t *display = lv_display_create(kWidth, kHeight);
-    lv_display_set_flush_cb(display, [](lv_display_t *d, const lv_area_t *, uint8_t *) {
-        lv_display_flush_ready(d);
-    });
+    lv_display_t * display = lv_display_create(kWidth, kHeight);
+    lv_display_set_flush_cb(display, [](lv_display_t * d, const lv_area_t *, uint8_t *) { lv_display_flush_ready(d); });
     frame_.assign(static_cast<size_t>(kWidth) * kHeight * 4, 0);
     lv_display_set_buffers(display, frame_.data(), nullptr, (uint32_t)frame_.size(), LV_DISPLAY_RENDER_MODE_FULL);
     before_ui();
@@ -83,7 +81,7 @@ void ServiceE2ETest::TearDown()
     fs::current_path(old_cwd_);
 }
 
-void ServiceE2ETest::spawn(const char *program, const char *scenario)
+void ServiceE2ETest::spawn(const char * program, const char * scenario)
 {
     const std::string name = fs::path(program).filename().string();
     const std::string log = (dir_ / (name + ".log")).string();
@@ -93,7 +91,7 @@ void ServiceE2ETest::spawn(const char *program, const char *scenario)
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     std::vector<std::string> args = {name, "-S", socket_, "-s", scenario};
     std::vector<char *> argv;
-    for (std::string &a : args) {
+    for (std::string & a : args) {
         argv.push_back(a.data());
     }
     argv.push_back(nullptr);
@@ -112,7 +110,7 @@ void ServiceE2ETest::stop_services()
     children_.clear();
 }
 
-bool ServiceE2ETest::run_until(const std::function<bool()> &done, milliseconds limit)
+bool ServiceE2ETest::run_until(const std::function<bool()> & done, milliseconds limit)
 {
     const auto end = Clock::now() + limit;
     while (Clock::now() < end) {

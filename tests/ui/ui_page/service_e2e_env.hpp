@@ -36,18 +36,18 @@ protected:
 
     // Starts a stand-in service in the working directory with one of its
     // scenarios; its output goes to <name>.log there.
-    void spawn(const char *program, const char *scenario);
+    void spawn(const char * program, const char * scenario);
     // Kills every service the test started.
     void stop_services();
 
     // Runs the GUI loop until `done` holds or `limit` has passed.
-    static bool run_until(const std::function<bool()> &done, std::chrono::milliseconds limit = kWait);
+    static bool run_until(const std::function<bool()> & done, std::chrono::milliseconds limit = kWait);
     static void run_for(std::chrono::milliseconds time);
 
     // Everything the page logged since SetUp.
     std::string log_so_far();
 
-    lv_ui_page_main_t &m = lv_ui_page_main;
+    lv_ui_page_main_t & m = lv_ui_page_main;
 
 private:
     TempDir tmp_{"main-e2e"};

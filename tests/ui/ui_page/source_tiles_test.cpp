@@ -16,23 +16,23 @@
 namespace main_page_test {
 namespace {
 
-bool has(const std::string &log, const std::string &text)
+bool has(const std::string & log, const std::string & text)
 {
     return log.find(text) != std::string::npos;
 }
 
-std::vector<std::string> kill_commands(const std::string &name)
+std::vector<std::string> kill_commands(const std::string & name)
 {
     return {"pkill -9 -x " + name + " 2>/dev/null", "killall -w -9 " + name + " 2>/dev/null",
             "killall -0 " + name + " 2>/dev/null", "killall -0 " + name + " 2>/dev/null"};
 }
 
 // A probe, the three kills in their order, the start.
-std::vector<std::string> switch_commands(const std::string &service)
+std::vector<std::string> switch_commands(const std::string & service)
 {
     std::vector<std::string> out = {"killall -0 " + service + " 2>/dev/null"};
-    for (const char *name : {"airplay_run", "airable_run", "spotify_run"}) {
-        for (const std::string &c : kill_commands(name)) {
+    for (const char * name : {"airplay_run", "airable_run", "spotify_run"}) {
+        for (const std::string & c : kill_commands(name)) {
             out.push_back(c);
         }
     }
@@ -59,19 +59,18 @@ protected:
 
     bool skip_buttons_hidden() const
     {
-        return hidden(m.page_1_previous) && hidden(m.page_1_next) && hidden(m.page_2_previous) &&
-               hidden(m.page_2_next);
+        return hidden(m.page_1_previous) && hidden(m.page_1_next) && hidden(m.page_2_previous) && hidden(m.page_2_next);
     }
 };
 
 // -- AirPlay and Spotify --------------------------------------------------------
 
 struct PlayerTileCase {
-    const char *name;
+    const char * name;
     int tile;
-    const char *service;
+    const char * service;
     int32_t app_id;
-    const char *page_log;
+    const char * page_log;
 };
 
 const PlayerTileCase kPlayerTiles[] = {
@@ -81,7 +80,7 @@ const PlayerTileCase kPlayerTiles[] = {
 
 TEST_F(SourceTiles, PlayerTileStopsTheOthersAndStartsItsService)
 {
-    for (const PlayerTileCase &c : kPlayerTiles) {
+    for (const PlayerTileCase & c : kPlayerTiles) {
         SCOPED_TRACE(c.name);
         install_fake_shell();
         fake_shell().running = {"airable_run", "spotify_run", "airplay_run"};
@@ -105,7 +104,7 @@ TEST_F(SourceTiles, PlayerTileStopsTheOthersAndStartsItsService)
 
 TEST_F(SourceTiles, PlayerTileLeavesARunningServiceAlone)
 {
-    for (const PlayerTileCase &c : kPlayerTiles) {
+    for (const PlayerTileCase & c : kPlayerTiles) {
         SCOPED_TRACE(c.name);
         install_fake_shell();
         fake_shell().running = {c.service, "airable_run"};
@@ -140,15 +139,15 @@ TEST_F(SourceTiles, NoTileStartsAServiceWhoseProbeCannotRun)
 {
     const struct {
         int tile;
-        const char *handler;
-        const char *service;
+        const char * handler;
+        const char * service;
     } cases[] = {
         {MAIN_TILE_AIRPLAY, "ico_airplay_event_cb", "airplay_run"},
         {MAIN_TILE_SPOTIFY, "ico_spotify_event_cb", "spotify_run"},
         {MAIN_TILE_RADIO, "ico_internet_radio_event_cb", "airable_run"},
         {MAIN_TILE_PODCAST, "ico_podcast_event_cb", "airable_run"},
     };
-    for (const auto &c : cases) {
+    for (const auto & c : cases) {
         SCOPED_TRACE(c.service);
         const std::string service = c.service;
         install_fake_shell();
@@ -310,22 +309,24 @@ TEST_F(SourceTiles, ARadioMenuRowOpensTheMainList)
 TEST_F(SourceTiles, AServiceStartedAfreshGetsItsArtReadWhateverItsTitle)
 {
     const struct {
-        const char *name;
+        const char * name;
         int tile;
-        const char *service;
-        const char *art;
+        const char * service;
+        const char * art;
         void (*report)(const player_ui_info_t &);
     } cases[] = {
         {"airplay", MAIN_TILE_AIRPLAY, "airplay_run", "artwork.jpg",
-         [](const player_ui_info_t &i) { airplay_ui_event_cb(&i); }},
+         [](const player_ui_info_t & i) { airplay_ui_event_cb(&i); }},
         {"spotify", MAIN_TILE_SPOTIFY, "spotify_run", "artwork",
-         [](const player_ui_info_t &i) { spotify_ui_event_cb(&i); }},
+         [](const player_ui_info_t & i) { spotify_ui_event_cb(&i); }},
         {"radio", MAIN_TILE_RADIO, "airable_run", "artwork",
-         [](const player_ui_info_t &i) { airable_ui_event_cb(AIRABLE_UI_PLAYER_INFO, (void *)&i); }},
+         [](const player_ui_info_t & i) { airable_ui_event_cb(AIRABLE_UI_PLAYER_INFO, (void *)&i); }},
     };
-    auto page_1_colour = [this] { return lv_color_to_u32(lv_obj_get_style_bg_color(m.page_1, LV_PART_MAIN)) & 0xFFFFFF; };
+    auto page_1_colour = [this] {
+        return lv_color_to_u32(lv_obj_get_style_bg_color(m.page_1, LV_PART_MAIN)) & 0xFFFFFF;
+    };
     const player_ui_info_t info = playing_record("One", "One", "Three");
-    for (const auto &c : cases) {
+    for (const auto & c : cases) {
         SCOPED_TRACE(c.name);
         for (const Rgb art : {Rgb{0, 0, 255}, Rgb{255, 0, 0}}) {
             write_jpeg(c.art, 64, 64, [art](int, int) { return art; });
@@ -360,7 +361,7 @@ TEST_F(SourceTiles, KillingAProgramThatIsNotRunningTakesFourCommands)
 TEST_F(SourceTiles, KillingAProcessThatLingersStaysWithinItsBudget)
 {
     const struct {
-        const char *name;
+        const char * name;
         int64_t command_ms;
         bool wait_hangs;
     } cases[] = {
@@ -368,7 +369,7 @@ TEST_F(SourceTiles, KillingAProcessThatLingersStaysWithinItsBudget)
         {"slow_commands", 300, true},
         {"commands_that_hang", INT32_MAX, true},
     };
-    for (const auto &c : cases) {
+    for (const auto & c : cases) {
         SCOPED_TRACE(c.name);
         install_fake_shell();
         fake_shell().running = {"airable_run"};
@@ -394,14 +395,15 @@ TEST_F(SourceTiles, TransportButtonsSendToTheActiveSource)
     const struct {
         int32_t app_id;
         uint8_t cmd1;
-    } sources[] = {{APP_ID_AIRPLAY, APP_ID_AIRPLAY}, {APP_ID_SPOTIFY, APP_ID_SPOTIFY}, {APP_ID_AIRABLE, APP_ID_AIRABLE}};
+    } sources[] = {
+        {APP_ID_AIRPLAY, APP_ID_AIRPLAY}, {APP_ID_SPOTIFY, APP_ID_SPOTIFY}, {APP_ID_AIRABLE, APP_ID_AIRABLE}};
     lv_obj_scroll_to_x(m.pager, UI_SCREEN_WIDTH, LV_ANIM_OFF);
     step();
     lv_obj_remove_flag(m.group_ctrl_page_1, LV_OBJ_FLAG_HIDDEN);
     lv_obj_remove_flag(m.page_1_previous, LV_OBJ_FLAG_HIDDEN);
     lv_obj_remove_flag(m.page_1_next, LV_OBJ_FLAG_HIDDEN);
     step();
-    for (const auto &s : sources) {
+    for (const auto & s : sources) {
         SCOPED_TRACE(s.app_id);
         ui_run_page.app_id = s.app_id;
         fake_comm::take();
@@ -429,7 +431,7 @@ TEST_F(SourceTiles, PlayPauseSwapsTheIconsAndScalesTheArt)
     step();
     lv_obj_remove_flag(m.group_ctrl_page_1, LV_OBJ_FLAG_HIDDEN);
     step();
-    auto scale = [](lv_obj_t *obj) { return lv_obj_get_style_transform_scale_x(obj, LV_PART_MAIN); };
+    auto scale = [](lv_obj_t * obj) { return lv_obj_get_style_transform_scale_x(obj, LV_PART_MAIN); };
 
     tap(m.page_1_play);
     EXPECT_EQ(ui_run_page.is_playing, 1);
@@ -452,7 +454,7 @@ TEST_F(SourceTiles, PlayPauseSwapsTheIconsAndScalesTheArt)
     EXPECT_LT(midway, 255);
     EXPECT_GT(midway, 200);
     tap(m.page_1_play);
-    const lv_anim_t *back = lv_anim_get(m.page_1_artwork, image_scale_anim_cb);
+    const lv_anim_t * back = lv_anim_get(m.page_1_artwork, image_scale_anim_cb);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->start_value, 200);
     EXPECT_EQ(back->end_value, 255);
@@ -467,8 +469,8 @@ TEST_F(SourceTiles, PlayPauseSwapsTheIconsAndScalesTheArt)
 
 TEST_F(SourceTiles, OtherEventsOnTheTilesAndButtonsDoNothing)
 {
-    for (lv_obj_t *obj : {m.tiles[MAIN_TILE_AIRPLAY].icon, m.tiles[MAIN_TILE_RADIO].icon, m.page_1_play,
-                          m.page_1_next}) {
+    for (lv_obj_t * obj :
+         {m.tiles[MAIN_TILE_AIRPLAY].icon, m.tiles[MAIN_TILE_RADIO].icon, m.page_1_play, m.page_1_next}) {
         lv_obj_send_event(obj, LV_EVENT_PRESSED, nullptr);
         lv_obj_send_event(obj, LV_EVENT_LONG_PRESSED, nullptr);
     }

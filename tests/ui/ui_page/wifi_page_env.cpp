@@ -29,21 +29,49 @@ constexpr int kRunSteps = 12;
 // The keyboard's lower-case map, row by row: each key's text and width
 // units (the GUI library's default map).
 struct Key {
-    const char *text;
+    const char * text;
     int units;
 };
 const std::vector<std::vector<Key>> kLowerKeys = {
-    {{"1#", 5}, {"q", 4}, {"w", 4}, {"e", 4}, {"r", 4}, {"t", 4}, {"y", 4}, {"u", 4}, {"i", 4}, {"o", 4},
-     {"p", 4}, {LV_SYMBOL_BACKSPACE, 7}},
-    {{"ABC", 6}, {"a", 3}, {"s", 3}, {"d", 3}, {"f", 3}, {"g", 3}, {"h", 3}, {"j", 3}, {"k", 3}, {"l", 3},
+    {{"1#", 5},
+     {"q", 4},
+     {"w", 4},
+     {"e", 4},
+     {"r", 4},
+     {"t", 4},
+     {"y", 4},
+     {"u", 4},
+     {"i", 4},
+     {"o", 4},
+     {"p", 4},
+     {LV_SYMBOL_BACKSPACE, 7}},
+    {{"ABC", 6},
+     {"a", 3},
+     {"s", 3},
+     {"d", 3},
+     {"f", 3},
+     {"g", 3},
+     {"h", 3},
+     {"j", 3},
+     {"k", 3},
+     {"l", 3},
      {LV_SYMBOL_NEW_LINE, 7}},
-    {{"_", 1}, {"-", 1}, {"z", 1}, {"x", 1}, {"c", 1}, {"v", 1}, {"b", 1}, {"n", 1}, {"m", 1}, {".", 1},
-     {",", 1}, {":", 1}},
+    {{"_", 1},
+     {"-", 1},
+     {"z", 1},
+     {"x", 1},
+     {"c", 1},
+     {"v", 1},
+     {"b", 1},
+     {"n", 1},
+     {"m", 1},
+     {".", 1},
+     {",", 1},
+     {":", 1}},
     {{LV_SYMBOL_KEYBOARD, 2}, {LV_SYMBOL_LEFT, 2}, {" ", 6}, {LV_SYMBOL_RIGHT, 2}, {LV_SYMBOL_OK, 2}},
 };
 
-template <typename Done>
-bool wait_real(Done done)
+template <typename Done> bool wait_real(Done done)
 {
     const auto limit = std::chrono::steady_clock::now() + kWaitLimit;
     while (!done()) {
@@ -55,7 +83,7 @@ bool wait_real(Done done)
     return true;
 }
 
-void write_file(const std::string &path, const std::string &text)
+void write_file(const std::string & path, const std::string & text)
 {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
@@ -68,31 +96,30 @@ bool gate_held = false;
 
 }  // namespace
 
-const char *const kForeignName = "Caf\xc3\xa9 \xe2\x98\x95";
+const char * const kForeignName = "Caf\xc3\xa9 \xe2\x98\x95";
 
-const char *const kWorld =
-    "ap 3c:84:6a:10:20:01 2437 -42 wpa2 Living-Room\n"
-    "ap 10:fe:ed:50:60:01 2462 -45 open Cafe\\x20Guest\n"
-    "ap 60:a4:4c:30:40:01 2412 -55 wpa2 我的网络\n"
-    "ap 10:fe:ed:50:60:02 2412 -58 open Library\n"
-    "ap 10:fe:ed:50:60:03 2437 -64 open Bus-Stop\n"
-    "ap 10:fe:ed:50:60:04 2412 -66 wpa Old-Router join=auth-fail\n"
-    "ap 10:fe:ed:50:60:05 2462 -69 wpa2 Caf\\xc3\\xa9\\x20\\xe2\\x98\\x95\n"
-    "ap 10:fe:ed:50:60:06 2412 -74 open Kiosk\n"
-    "ap 10:fe:ed:50:60:07 5180 -77 wpa2 Neighbour\n"
-    "ap 10:fe:ed:50:60:08 2472 -86 open Far-Away\n"
-    "ap 00:11:22:33:44:55 5240 -88 wpa2 Lab hidden\n"
-    "key Living-Room correct-horse\n"
-    "key 我的网络 battery-staple\n"
-    "key Lab lab-secret\n"
-    "seq auth-fail SCANNING AUTHENTICATING DISCONNECTED\n"
-    "saved Living-Room correct-horse\n"
-    "saved Attic attic-pass\n"
-    "dhcp lease 192.168.1.23 24 192.168.1.1 192.168.1.1 8.8.8.8\n";
+const char * const kWorld = "ap 3c:84:6a:10:20:01 2437 -42 wpa2 Living-Room\n"
+                            "ap 10:fe:ed:50:60:01 2462 -45 open Cafe\\x20Guest\n"
+                            "ap 60:a4:4c:30:40:01 2412 -55 wpa2 我的网络\n"
+                            "ap 10:fe:ed:50:60:02 2412 -58 open Library\n"
+                            "ap 10:fe:ed:50:60:03 2437 -64 open Bus-Stop\n"
+                            "ap 10:fe:ed:50:60:04 2412 -66 wpa Old-Router join=auth-fail\n"
+                            "ap 10:fe:ed:50:60:05 2462 -69 wpa2 Caf\\xc3\\xa9\\x20\\xe2\\x98\\x95\n"
+                            "ap 10:fe:ed:50:60:06 2412 -74 open Kiosk\n"
+                            "ap 10:fe:ed:50:60:07 5180 -77 wpa2 Neighbour\n"
+                            "ap 10:fe:ed:50:60:08 2472 -86 open Far-Away\n"
+                            "ap 00:11:22:33:44:55 5240 -88 wpa2 Lab hidden\n"
+                            "key Living-Room correct-horse\n"
+                            "key 我的网络 battery-staple\n"
+                            "key Lab lab-secret\n"
+                            "seq auth-fail SCANNING AUTHENTICATING DISCONNECTED\n"
+                            "saved Living-Room correct-horse\n"
+                            "saved Attic attic-pass\n"
+                            "dhcp lease 192.168.1.23 24 192.168.1.1 192.168.1.1 8.8.8.8\n";
 
 /* --- SleepGate ------------------------------------------------------------ */
 
-SleepGate &SleepGate::get()
+SleepGate & SleepGate::get()
 {
     static SleepGate gate;
     return gate;
@@ -159,12 +186,12 @@ void WifiPageTest::TearDown()
     ui_page_wifi_reset();
 }
 
-void WifiPageTest::scenario(const std::string &lines)
+void WifiPageTest::scenario(const std::string & lines)
 {
     wifi_test::sandbox_scenario(lines);
 }
 
-void WifiPageTest::tool_script(const std::string &name, const std::string &body)
+void WifiPageTest::tool_script(const std::string & name, const std::string & body)
 {
     const std::string path = sandbox + "/bin/" + name;
     fs::remove(path);
@@ -185,7 +212,7 @@ void WifiPageTest::run_page()
     step(kRunSteps);
 }
 
-double WifiPageTest::gui_ms(const std::function<void()> &gui_steps)
+double WifiPageTest::gui_ms(const std::function<void()> & gui_steps)
 {
     const auto start = std::chrono::steady_clock::now();
     gui_steps();
@@ -204,16 +231,16 @@ void WifiPageTest::finish_connection()
     run_page();
 }
 
-void WifiPageTest::tap_row(lv_obj_t *list, const std::string &ssid)
+void WifiPageTest::tap_row(lv_obj_t * list, const std::string & ssid)
 {
-    lv_obj_t *label = row_label(list, ssid);
+    lv_obj_t * label = row_label(list, ssid);
     ASSERT_NE(label, nullptr) << "no row " << ssid;
     lv_obj_scroll_to_view_recursive(label, LV_ANIM_OFF);
     step();
     tap(label);
 }
 
-void WifiPageTest::tap_key(const std::string &key)
+void WifiPageTest::tap_key(const std::string & key)
 {
     // Rows share the content height after the row gaps; keys share a row's
     // width by their units after the column gaps.
@@ -223,16 +250,16 @@ void WifiPageTest::tap_key(const std::string &key)
     const int32_t rows = static_cast<int32_t>(kLowerKeys.size());
     const int32_t row_h = (lv_area_get_height(&area) - gap * (rows - 1)) / rows;
     for (int32_t r = 0; r < rows; r++) {
-        const std::vector<Key> &row = kLowerKeys[static_cast<size_t>(r)];
+        const std::vector<Key> & row = kLowerKeys[static_cast<size_t>(r)];
         const int32_t n = static_cast<int32_t>(row.size());
         const int32_t width = lv_area_get_width(&area) - gap * (n - 1);
         int32_t total = 0;
-        for (const Key &k : row) {
+        for (const Key & k : row) {
             total += k.units;
         }
         int32_t before = 0;
         for (int32_t i = 0; i < n; i++) {
-            const Key &k = row[static_cast<size_t>(i)];
+            const Key & k = row[static_cast<size_t>(i)];
             if (key == k.text) {
                 const int32_t x1 = area.x1 + width * before / total + i * gap;
                 const int32_t x2 = area.x1 + width * (before + k.units) / total + i * gap - 1;
@@ -246,14 +273,14 @@ void WifiPageTest::tap_key(const std::string &key)
     ADD_FAILURE() << "no key " << key;
 }
 
-void WifiPageTest::type_on_keyboard(const std::string &text)
+void WifiPageTest::type_on_keyboard(const std::string & text)
 {
     for (char c : text) {
         tap_key(std::string(1, c));
     }
 }
 
-void WifiPageTest::join_with_keyboard(const std::string &ssid, const std::string &password)
+void WifiPageTest::join_with_keyboard(const std::string & ssid, const std::string & password)
 {
     tap_row(w.other_list, ssid);
     tap(w.pwd_ta);
@@ -263,30 +290,30 @@ void WifiPageTest::join_with_keyboard(const std::string &ssid, const std::string
     tap_key(LV_SYMBOL_OK);
 }
 
-std::vector<std::string> WifiPageTest::row_names(lv_obj_t *list)
+std::vector<std::string> WifiPageTest::row_names(lv_obj_t * list)
 {
     std::vector<std::string> out;
     for (uint32_t i = 0; i < lv_obj_get_child_count(list); i++) {
-        lv_obj_t *row = lv_obj_get_child(list, static_cast<int32_t>(i));
+        lv_obj_t * row = lv_obj_get_child(list, static_cast<int32_t>(i));
         out.emplace_back(lv_label_get_text(lv_obj_get_child(row, 1)));
     }
     return out;
 }
 
-std::vector<const void *> WifiPageTest::row_icons(lv_obj_t *list)
+std::vector<const void *> WifiPageTest::row_icons(lv_obj_t * list)
 {
     std::vector<const void *> out;
     for (uint32_t i = 0; i < lv_obj_get_child_count(list); i++) {
-        lv_obj_t *box = lv_obj_get_child(lv_obj_get_child(list, static_cast<int32_t>(i)), 0);
+        lv_obj_t * box = lv_obj_get_child(lv_obj_get_child(list, static_cast<int32_t>(i)), 0);
         out.push_back(lv_image_get_src(lv_obj_get_child(box, 0)));
     }
     return out;
 }
 
-lv_obj_t *WifiPageTest::row_label(lv_obj_t *list, const std::string &ssid)
+lv_obj_t * WifiPageTest::row_label(lv_obj_t * list, const std::string & ssid)
 {
     for (uint32_t i = 0; i < lv_obj_get_child_count(list); i++) {
-        lv_obj_t *label = lv_obj_get_child(lv_obj_get_child(list, static_cast<int32_t>(i)), 1);
+        lv_obj_t * label = lv_obj_get_child(lv_obj_get_child(list, static_cast<int32_t>(i)), 1);
         if (ssid == lv_label_get_text(label)) {
             return label;
         }
@@ -297,9 +324,9 @@ lv_obj_t *WifiPageTest::row_label(lv_obj_t *list, const std::string &ssid)
 std::vector<lv_obj_t *> WifiPageTest::message_boxes()
 {
     std::vector<lv_obj_t *> out;
-    lv_obj_t *screen = lv_screen_active();
+    lv_obj_t * screen = lv_screen_active();
     for (uint32_t i = 0; i < lv_obj_get_child_count(screen); i++) {
-        lv_obj_t *child = lv_obj_get_child(screen, static_cast<int32_t>(i));
+        lv_obj_t * child = lv_obj_get_child(screen, static_cast<int32_t>(i));
         if (lv_obj_check_type(child, &lv_msgbox_class)) {
             out.push_back(child);
         }
@@ -307,9 +334,9 @@ std::vector<lv_obj_t *> WifiPageTest::message_boxes()
     return out;
 }
 
-std::string WifiPageTest::message_text(lv_obj_t *mbox)
+std::string WifiPageTest::message_text(lv_obj_t * mbox)
 {
-    lv_obj_t *content = lv_msgbox_get_content(mbox);
+    lv_obj_t * content = lv_msgbox_get_content(mbox);
     return lv_label_get_text(lv_obj_get_child(content, 0));
 }
 
@@ -318,12 +345,12 @@ std::vector<std::string> WifiPageTest::call_lines()
     return wifi_test::sandbox_call_lines();
 }
 
-bool eventually(const std::function<bool()> &done)
+bool eventually(const std::function<bool()> & done)
 {
     return wait_real(done);
 }
 
-bool has(const std::string &text, const std::string &part)
+bool has(const std::string & text, const std::string & part)
 {
     return text.find(part) != std::string::npos;
 }

@@ -16,16 +16,16 @@ namespace {
 using main_page_test::hidden;
 
 const std::vector<std::string> kScanOrder = {
-    "Living-Room", "Cafe Guest", "我的网络", "Library", "Bus-Stop", "Old-Router",
+    "Living-Room", "Cafe Guest", "我的网络",  "Library",  "Bus-Stop", "Old-Router",
     kForeignName,  "Kiosk",      "Neighbour", "Far-Away", "<hidden>",
 };
 
-lv_point_t position_of(lv_obj_t *obj)
+lv_point_t position_of(lv_obj_t * obj)
 {
     return {lv_obj_get_x(obj), lv_obj_get_y(obj)};
 }
 
-bool at(lv_obj_t *obj, int32_t x, int32_t y)
+bool at(lv_obj_t * obj, int32_t x, int32_t y)
 {
     lv_obj_update_layout(obj);
     const lv_point_t p = position_of(obj);
@@ -54,10 +54,9 @@ TEST_F(WifiPagePointer, SettingsTileOpensThePageAndTheFirstScanFillsBothLists)
     finish_scan();
     EXPECT_EQ(row_names(w.other_list), kScanOrder);
     EXPECT_EQ(row_icons(w.other_list),
-              (std::vector<const void *>{&img_ico_wifi_lock_4, &img_ico_wifi_5, &img_ico_wifi_lock_3,
-                                         &img_ico_wifi_4, &img_ico_wifi_3, &img_ico_wifi_lock_2,
-                                         &img_ico_wifi_lock_2, &img_ico_wifi_2, &img_ico_wifi_lock_1,
-                                         &img_ico_wifi_1, &img_ico_wifi_lock_0}));
+              (std::vector<const void *>{&img_ico_wifi_lock_4, &img_ico_wifi_5, &img_ico_wifi_lock_3, &img_ico_wifi_4,
+                                         &img_ico_wifi_3, &img_ico_wifi_lock_2, &img_ico_wifi_lock_2, &img_ico_wifi_2,
+                                         &img_ico_wifi_lock_1, &img_ico_wifi_1, &img_ico_wifi_lock_0}));
     EXPECT_EQ(row_names(w.my_list), (std::vector<std::string>{"Attic", "Living-Room"}));
     EXPECT_EQ(row_icons(w.my_list), (std::vector<const void *>{&img_ico_wifi_ok_0, &img_ico_wifi_lock_4}));
     EXPECT_TRUE(hidden(w.busy_icon));
@@ -148,7 +147,7 @@ TEST_F(WifiPagePointer, AWrongPasswordShowsTheReasonUntilOkeyIsTapped)
     EXPECT_TRUE(has(log, "WiFi Connect Failed: Wrong password"));
     EXPECT_TRUE(looks_like("wifi_error"));
 
-    lv_obj_t *okey = lv_obj_get_child(lv_msgbox_get_footer(boxes[0]), 0);
+    lv_obj_t * okey = lv_obj_get_child(lv_msgbox_get_footer(boxes[0]), 0);
     tap(okey);
     EXPECT_TRUE(message_boxes().empty());
 }

@@ -44,11 +44,11 @@ TEST(WifiPageIcons, SignalLevelsAndIconIdsAtTheirBoundaries)
         int32_t secured;
         int32_t connected;
     } cases[] = {
-        {0, 5, 10, 16},    {-49, 5, 10, 16},  {-50, 5, 10, 16},   {-51, 4, 9, 15},  {-60, 4, 9, 15},
-        {-61, 3, 8, 14},   {-70, 3, 8, 14},   {-71, 2, 7, 13},    {-75, 2, 7, 13},  {-80, 2, 7, 13},
-        {-81, 1, 6, 12},   {-90, 1, 6, 12},   {-91, 1, 6, 11},    {-120, 1, 6, 11},
+        {0, 5, 10, 16},  {-49, 5, 10, 16}, {-50, 5, 10, 16}, {-51, 4, 9, 15},  {-60, 4, 9, 15},
+        {-61, 3, 8, 14}, {-70, 3, 8, 14},  {-71, 2, 7, 13},  {-75, 2, 7, 13},  {-80, 2, 7, 13},
+        {-81, 1, 6, 12}, {-90, 1, 6, 12},  {-91, 1, 6, 11},  {-120, 1, 6, 11},
     };
-    for (const auto &c : cases) {
+    for (const auto & c : cases) {
         SCOPED_TRACE(c.signal);
         const wifi_ap_t open = ap_at(c.signal, 0);
         const wifi_ap_t secured = ap_at(c.signal, 1);
@@ -62,14 +62,13 @@ TEST(WifiPageIcons, EachIconIdHasItsImageAndAnyOtherShowsTheMiddleFan)
 {
     const struct {
         int32_t id;
-        const lv_image_dsc_t *image;
+        const lv_image_dsc_t * image;
     } cases[] = {
-        {1, &img_ico_wifi_1},       {5, &img_ico_wifi_5},       {6, &img_ico_wifi_lock_0},
-        {7, &img_ico_wifi_lock_1},  {10, &img_ico_wifi_lock_4}, {11, &img_ico_wifi_ok_0},
-        {12, &img_ico_wifi_ok_1},   {16, &img_ico_wifi_ok_5},   {0, &img_ico_wifi_4},
-        {17, &img_ico_wifi_4},      {-1, &img_ico_wifi_4},      {INT32_MAX, &img_ico_wifi_4},
+        {1, &img_ico_wifi_1},       {5, &img_ico_wifi_5},     {6, &img_ico_wifi_lock_0}, {7, &img_ico_wifi_lock_1},
+        {10, &img_ico_wifi_lock_4}, {11, &img_ico_wifi_ok_0}, {12, &img_ico_wifi_ok_1},  {16, &img_ico_wifi_ok_5},
+        {0, &img_ico_wifi_4},       {17, &img_ico_wifi_4},    {-1, &img_ico_wifi_4},     {INT32_MAX, &img_ico_wifi_4},
     };
-    for (const auto &c : cases) {
+    for (const auto & c : cases) {
         SCOPED_TRACE(c.id);
         EXPECT_EQ(wifi_icon_image(c.id), c.image);
     }
@@ -95,7 +94,7 @@ protected:
 
     // The names of a list's rows, the connected one (icon ids 12 to 16)
     // marked with a '*'.
-    static std::vector<std::string> marked_rows(lv_obj_t *list)
+    static std::vector<std::string> marked_rows(lv_obj_t * list)
     {
         std::vector<std::string> names = row_names(list);
         const std::vector<const void *> icons = row_icons(list);
@@ -113,7 +112,7 @@ protected:
     std::string last_psk()
     {
         std::string psk;
-        for (const std::string &line : call_lines()) {
+        for (const std::string & line : call_lines()) {
             const size_t at = line.find(" psk ");
             if (line.rfind("wpa_cli -i wlan0 set_network ", 0) == 0 && at != std::string::npos) {
                 psk = line.substr(at + 5);
@@ -135,18 +134,18 @@ TEST_F(WifiPageRules, RowsCarryTheIconOfTheirSignalAtTheBoundaries)
     open_with_lists();
     EXPECT_EQ(row_names(w.other_list), (std::vector<std::string>{"Edge-50", "Locked-75", "Edge-90", "Edge-91"}));
     EXPECT_EQ(row_icons(w.other_list), (std::vector<const void *>{&img_ico_wifi_5, &img_ico_wifi_lock_1,
-                                                                   &img_ico_wifi_1, &img_ico_wifi_lock_0}));
+                                                                  &img_ico_wifi_1, &img_ico_wifi_lock_0}));
 
     // The connected network heads the kept ones with its own column.
     const struct {
-        const char *tap;
-        const lv_image_dsc_t *connected;
+        const char * tap;
+        const lv_image_dsc_t * connected;
     } cases[] = {
         {"Edge-50", &img_ico_wifi_ok_5},
         {"Edge-90", &img_ico_wifi_ok_1},
         {"Edge-91", &img_ico_wifi_ok_0},
     };
-    for (const auto &c : cases) {
+    for (const auto & c : cases) {
         SCOPED_TRACE(c.tap);
         tap_row(w.my_list, c.tap);
         finish_connection();
@@ -168,15 +167,15 @@ TEST_F(WifiPageRules, KeptNetworksStandLastFirstAndAJoinedOneHeadsThemUntilTheNe
     EXPECT_EQ(marked_rows(w.my_list), (std::vector<std::string>{"Charlie", "Bravo", "Alpha"}));
 
     const struct {
-        const char *tap;
-        std::vector<std::string> joined;  // the listing of the connection
-        std::vector<std::string> scanned; // the listing of the next scan
+        const char * tap;
+        std::vector<std::string> joined;   // the listing of the connection
+        std::vector<std::string> scanned;  // the listing of the next scan
     } cases[] = {
         {"Bravo", {"Bravo*", "Charlie", "Alpha"}, {"Charlie", "Bravo*", "Alpha"}},
         {"Alpha", {"Alpha*", "Charlie", "Bravo"}, {"Charlie", "Bravo", "Alpha*"}},
         {"Charlie", {"Charlie*", "Bravo", "Alpha"}, {"Charlie*", "Bravo", "Alpha"}},
     };
-    for (const auto &c : cases) {
+    for (const auto & c : cases) {
         SCOPED_TRACE(c.tap);
         tap_row(w.my_list, c.tap);
         finish_connection();
@@ -216,7 +215,7 @@ TEST_F(WifiPageRules, TheFieldHoldsUpTo128CharactersAndAJoinUsesTheFirst63)
         {hex64, 64, hex64.substr(0, 63)},
         {"correct-horse", 13, "correct-horse"},
     };
-    for (const auto &c : cases) {
+    for (const auto & c : cases) {
         SCOPED_TRACE(c.typed);
         tap_row(w.other_list, "Living-Room");
         tap(w.pwd_ta);
@@ -225,7 +224,7 @@ TEST_F(WifiPageRules, TheFieldHoldsUpTo128CharactersAndAJoinUsesTheFirst63)
         tap_key(LV_SYMBOL_OK);
         finish_connection();
         EXPECT_EQ(last_psk(), "\"" + c.sent + "\"");
-        for (lv_obj_t *box : message_boxes()) {
+        for (lv_obj_t * box : message_boxes()) {
             lv_msgbox_close(box);
         }
     }
@@ -236,13 +235,13 @@ TEST_F(WifiPageRules, TheFieldHoldsUpTo128CharactersAndAJoinUsesTheFirst63)
 TEST_F(WifiPageRules, AConnectionThatEndsWhileThePageIsAwayIsShownAtTheNextVisit)
 {
     const struct {
-        const char *password;
+        const char * password;
         bool joins;
     } cases[] = {
         {"correct-horse", true},
         {"wrong", false},
     };
-    for (const auto &c : cases) {
+    for (const auto & c : cases) {
         SCOPED_TRACE(c.password);
         TearDown();
         SetUp();
@@ -346,14 +345,15 @@ TEST_F(WifiPageRules, TheSwitchRunsItsCommandsThroughTheStandIns)
     open_with_lists();
     tap(w.wifi_switch);
     finish_scan();
-    EXPECT_TRUE(in_order(call_lines(), {"connmanctl enable wifi", "ip link set wlan0 up",
-                                        "wpa_supplicant -B -i wlan0 -c " + wifi_test::sandbox_path("etc/wpa_supplicant.conf"),
-                                        "iw dev wlan0 scan trigger"}));
+    EXPECT_TRUE(
+        in_order(call_lines(), {"connmanctl enable wifi", "ip link set wlan0 up",
+                                "wpa_supplicant -B -i wlan0 -c " + wifi_test::sandbox_path("etc/wpa_supplicant.conf"),
+                                "iw dev wlan0 scan trigger"}));
 
     tap(w.wifi_switch);
     const std::vector<std::string> calls = call_lines();
     EXPECT_TRUE(in_order(calls, {"wpa_cli -i wlan0 disconnect", "killall wpa_supplicant", "connmanctl enable wifi"}));
-    for (const std::string &line : calls) {
+    for (const std::string & line : calls) {
         EXPECT_FALSE(has(line, "disable")) << line;
     }
 }
@@ -386,7 +386,7 @@ TEST_F(WifiPageRules, NothingFoundBeforeTheSwitchWentOffComesBack)
 TEST_F(WifiPageRules, TheSwitchOffLeavesNoDhcpClient)
 {
     // The DHCP clients are told by the program they run.
-    if (const std::string &why = emulation::proc_exe_names_the_emulator(); !why.empty()) {
+    if (const std::string & why = emulation::proc_exe_names_the_emulator(); !why.empty()) {
         GTEST_SKIP() << why;
     }
     wifi_test::sandbox_tools({"iw", "wpa_cli", "wpa_supplicant", "dhcpcd", "ip", "connmanctl", "pidof", "killall"});
@@ -410,7 +410,9 @@ TEST_F(WifiPageRules, AHungToolHoldsTheSwitchForItsTimeLimitOnly)
     tap(w.wifi_switch);
     const auto held = std::chrono::steady_clock::now() - started;
     EXPECT_LT(held, std::chrono::seconds(120)) << "the tool would hang for ten minutes";
-    EXPECT_TRUE(in_order(call_lines(), {"ip link set wlan0 up", "wpa_supplicant -B -i wlan0 -c " + wifi_test::sandbox_path("etc/wpa_supplicant.conf")}))
+    EXPECT_TRUE(
+        in_order(call_lines(), {"ip link set wlan0 up",
+                                "wpa_supplicant -B -i wlan0 -c " + wifi_test::sandbox_path("etc/wpa_supplicant.conf")}))
         << "the commands after the hung one still run";
     EXPECT_TRUE(has(take_log(), "[WiFi-UI] connmanctl did not answer within 1000 ms\n"));
     finish_scan();
@@ -452,7 +454,7 @@ TEST_F(WifiPageRules, AHungWpaCliHoldsEachUserActionForAboutASecond)
 
     // Each action's GUI steps; a scan the action starts ends between them.
     const struct {
-        const char *action;
+        const char * action;
         std::function<void()> steps;
         std::function<void()> after_scan;
     } actions[] = {
@@ -465,7 +467,7 @@ TEST_F(WifiPageRules, AHungWpaCliHoldsEachUserActionForAboutASecond)
         {"the switch on", [&] { tap(w.wifi_switch); }, [&] { run_page(); }},
         {"the switch off", [&] { tap(w.wifi_switch); }, nullptr},
     };
-    for (const auto &a : actions) {
+    for (const auto & a : actions) {
         SCOPED_TRACE(a.action);
         wifi_reset_answers();
         take_log();
@@ -485,7 +487,7 @@ TEST_F(WifiPageRules, HooksKeepThePageFrameworksContract)
     EXPECT_EQ(ui_page_wifi_destroy(), 0) << "a page that is not ready deletes nothing";
 
     tap(m.tiles[MAIN_TILE_SETTINGS].icon);
-    lv_obj_t *root = w.root;
+    lv_obj_t * root = w.root;
     const uint32_t children = lv_obj_get_child_count(ui_run_page.root_screen);
     take_log();
     EXPECT_EQ(ui_page_wifi_start(ui_page_table), PAGE_ID_WIFI);
@@ -508,7 +510,7 @@ TEST_F(WifiPageRules, ThePasswordFieldKeepsOneInputGroup)
     open_with_lists();
     tap_row(w.other_list, "Library");
     tap(w.pwd_ta);
-    lv_group_t *group = lv_obj_get_group(w.pwd_ta);
+    lv_group_t * group = lv_obj_get_group(w.pwd_ta);
     ASSERT_NE(group, nullptr);
     for (int i = 0; i < 3; i++) {
         tap(30, 140);
@@ -520,7 +522,7 @@ TEST_F(WifiPageRules, ThePasswordFieldKeepsOneInputGroup)
     EXPECT_EQ(lv_group_get_focused(group), w.pwd_ta);
 
     // A keypad then types into the field.
-    lv_indev_t *keypad = lv_indev_create();
+    lv_indev_t * keypad = lv_indev_create();
     lv_indev_set_type(keypad, LV_INDEV_TYPE_KEYPAD);
     lv_indev_set_group(keypad, group);
     lv_textarea_set_text(w.pwd_ta, "");
@@ -558,7 +560,7 @@ TEST_F(WifiPageRules, TypedKeysReachTheLogOnlyAsStars)
 // one shows it escaped.
 TEST_F(WifiPageRules, NamesAreLoggedEscaped)
 {
-    const std::string &word = test_support::kHostileNameHex;
+    const std::string & word = test_support::kHostileNameHex;
     scenario("ap 20:00:00:00:00:01 2412 -40 open " + word + "\nsaved " + word +
              "\ndhcp lease 192.168.1.23 24 192.168.1.1 192.168.1.1\n");
     open_with_lists();
@@ -567,11 +569,11 @@ TEST_F(WifiPageRules, NamesAreLoggedEscaped)
     tap_row(w.my_list, test_support::kHostileName);
     finish_connection();
     const std::string log = take_log();
-    const std::string &shown = test_support::kHostileShown;
+    const std::string & shown = test_support::kHostileShown;
     EXPECT_FALSE(has(log, test_support::kHostileName)) << log;
-    for (const std::string &line : {"[WiFi-UI] AP[0]: SSID=\"" + shown + "\" SIG=-40", "Clicked: " + shown + "\n",
-                                    "[WiFi-UI] connecting to saved network: " + shown + "\n",
-                                    "[WiFi-UI]   SSID    : " + shown + "\n"}) {
+    for (const std::string & line :
+         {"[WiFi-UI] AP[0]: SSID=\"" + shown + "\" SIG=-40", "Clicked: " + shown + "\n",
+          "[WiFi-UI] connecting to saved network: " + shown + "\n", "[WiFi-UI]   SSID    : " + shown + "\n"}) {
         EXPECT_TRUE(has(log, line)) << line << " in:\n" << log;
     }
 }
@@ -580,9 +582,9 @@ TEST_F(WifiPageRules, ARowActsOnTheWholeNameItWasMadeWith)
 {
     open_with_lists();
     const struct {
-        const char *row;
+        const char * row;
     } cases[] = {{kForeignName}, {"<hidden>"}, {"我的网络"}};
-    for (const auto &c : cases) {
+    for (const auto & c : cases) {
         SCOPED_TRACE(c.row);
         tap_row(w.other_list, c.row);
         EXPECT_STREQ(lv_label_get_text(w.ssid_label), c.row);
