@@ -212,9 +212,15 @@ int wifi_conf_ensure(const char *path)
     const char *target = realpath(path, real) != NULL ? real : path;
     char *text = (char *)malloc(CONF_MAX + 1);
     char *fixed = (char *)malloc(CONF_MAX + REPAIR_ROOM);
+    if (text == NULL || fixed == NULL) {
+        printf("[WiFi-CONN] WARNING: %s could not be made usable: %s\n", path, strerror(ENOMEM));
+        free(text);
+        free(fixed);
+        return -1;
+    }
     int rc = -1;
     mode_t mode = FRESH_MODE;
-    ssize_t len = text != NULL && fixed != NULL ? read_conf(target, text, &mode) : -1;
+    ssize_t len = read_conf(target, text, &mode);
     if (len < 0 && errno == ENOENT) {
         len = 0;
     }

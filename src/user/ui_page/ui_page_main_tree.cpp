@@ -722,7 +722,8 @@ static bool png_whole_and_small(int fd)
 {
     uint8_t head[PNG_IHDR_END];
     uint8_t tail[PNG_TRAILER_LEN];
-    if (pread(fd, head, sizeof head, 0) != (ssize_t)sizeof head || memcmp(head, png_signature, sizeof png_signature)) {
+    if (pread(fd, head, sizeof head, 0) != (ssize_t)sizeof head ||
+        memcmp(head, png_signature, sizeof png_signature) != 0) {
         return false;
     }
     const uint32_t w = be32_at(head + PNG_OFF_WIDTH);
