@@ -58,27 +58,41 @@ int airable_set_mode(int mode);
 void airable_set_mode_okay(void);
 
 /* Request starters: each replaces the pending request (each returns 0). */
+/* Browse the top page (MAIN_PAGE). */
 int get_main_page_data(void);
+/* Browse a folder by name / by id (TITLE_DATA / ID_DATA); the name is
+ * copied, at most 255 bytes. */
 int get_title_page_data(const char *title);
 int get_id_page_data(uint64_t id);
+/* Play an item by name / by id (TITLE_PLAY / ID_PLAY); the name is copied,
+ * at most 255 bytes. */
 int airable_play_title(const char *title);
 int airable_play_id(uint64_t id);
+/* The same as airable_play_title. */
 int airable_title_list(const char *title);
+/* Any send function as the pending request: sent now, resent every
+ * period_ms `retry` times, then timed out about 100 periods later unless
+ * ended. `ready` is stored, not acted on. */
 int airable_start_request(airable_send_fn_t send, int32_t ready, int32_t retry, uint32_t period_ms);
 /* get_page_data_ready replaces the pending request by the list window of
  * the run-state record (ended by its READY answer) and gives the result of
  * its first send. */
 int get_page_data_ready(void);
-/* Stoppers: end the pending request. */
+/* Stoppers: end the pending request (nothing when none is pending). */
 void get_title_play_okey(void);
+/* The same, then calls `then` unless it is NULL. */
 void airable_request_set_ready(void (*then)(void));
 /* True while a request is pending: started, and not yet ended by a
  * stopper, an error reply or its timeout. */
 bool airable_request_pending(void);
 
-/* Single sends that leave the request alone; each gives the send result. */
+/* Single sends that leave the request alone; each gives the send result
+ * (what comm_mgr_send returns). */
+/* LIST_DATA for the window list_start .. list_end of the run-state record. */
 int airable_get_list_data(void);
+/* MSG_CTRL carrying the low byte of `code`. */
 int airable_msg_ctrl(int code);
+/* TITLE_DATA / TITLE_PLAY for `title`, ID_DATA / ID_PLAY for `id`. */
 int airable_get_title_data(const char *title);
 int airable_title_play_send(const char *title);
 int airable_get_id_data(uint64_t id);

@@ -50,17 +50,19 @@ typedef enum {
     SERVICE_UNKNOWN, /* the probe could not run */
 } service_state_t;
 
-/* Probes the service's program. */
+/* Probes the service's program: blocks up to a second and gives
+ * SERVICE_RUNNING, SERVICE_STOPPED or SERVICE_UNKNOWN as told above. */
 service_state_t service_probe(const service_t *service);
 
-/* Kills every process of that program name and waits for them to end. */
+/* Kills every process of that program name and waits for them to end, about
+ * two seconds at most. */
 void kill_one_app(const char *name);
 
 /* kill_one_app for the three services, airplay_run, airable_run and
  * spotify_run in this order: the services never run side by side. */
 void service_kill_all(void);
 
-/* Runs the service's start command. */
+/* Runs the service's start command; returns at once, its result unseen. */
 void service_start(const service_t *service);
 
 #endif /* SERVICE_SUPERVISOR_H */
