@@ -120,7 +120,8 @@ void wifi_scanner_forget_scans(void);
 const wifi_saved_net_t *wifi_scanner_get_saved_networks(int32_t *count);
 
 /* Removes every kept network of this name and saves the configuration;
- * returns how many were removed. */
+ * returns how many were removed (0 also for an empty name or when wpa_cli
+ * cannot be run). */
 int32_t wifi_scanner_forget_network(const char *ssid);
 
 /* --- Connecting ---------------------------------------------------------- */
@@ -147,6 +148,7 @@ void wifi_scanner_disconnect(void);
 /* A copy of the connection record taken now; valid until the next call. */
 const wifi_conn_info_t *wifi_scanner_get_conn_info(void);
 
+/* The record's connected flag now: 1 joined with an address, else 0. */
 int32_t wifi_scanner_is_connected(void);
 
 /* 1 when no connection runs. */
