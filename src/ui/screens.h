@@ -55,6 +55,8 @@ extern tick_screen_func_t tick_screen_funcs[UI_SCREEN_COUNT];
 /* The default theme (blue and red, light, Montserrat 14) on the default
  * display, then the screen. */
 void create_screens(void);
+/* Builds the screen and its mock-up into `objects` without loading it; the
+ * theme is left as it is. */
 void create_screen_main(void);
 
 /* The screen has no per-tick work. */

@@ -45,6 +45,8 @@ int32_t wifi_signal_level(int32_t signal);
 int32_t wifi_icon_id(const wifi_ap_t *ap);
 /* The icon id of the connected network: 11 + level, or 11 below -90 dBm. */
 int32_t wifi_icon_id_connected(int32_t signal);
+/* The compiled-in image of an icon id (img_ico_wifi_4 for any other id);
+ * never NULL. */
 const lv_image_dsc_t *wifi_icon_image(int32_t icon_id);
 
 /* Tests only, while the page does not stand: the page's state as at process
