@@ -47,7 +47,8 @@ void driver_backends_register(void);
 /* Starts the backend `name` (upper case), or the default one for NULL: 0 / -1. */
 int32_t driver_backends_init_backend(const char *name);
 
-/* Prints the default and all registered backend names: 0 / -1. */
+/* Prints the default and all registered backend names: 0, or -1 (logged)
+ * before driver_backends_register. */
 int32_t driver_backends_print_supported(void);
 
 /* Upper-cases `name` in place; 1 when a registered backend has that name, else 0. */
