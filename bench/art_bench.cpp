@@ -39,8 +39,6 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr int32_t kWidth = 640;
-constexpr int32_t kHeight = 480;
 constexpr int kSide = 4096;
 constexpr int kRefreshes = 5;
 constexpr int kFrames = 20;
@@ -62,11 +60,6 @@ void run_for(uint32_t ms)
         g_now_ms += 10;
         lv_timer_handler();
     }
-}
-
-void flush(lv_display_t * disp, const lv_area_t *, uint8_t *)
-{
-    lv_display_flush_ready(disp);
 }
 
 // A picture of soft gradients, so that it compresses as a photograph does.
@@ -153,7 +146,7 @@ void airable_records(int n)
 
 void show_page(int page)
 {
-    lv_obj_scroll_to_x(lv_ui_page_main.pager, page * kWidth, LV_ANIM_OFF);
+    lv_obj_scroll_to_x(lv_ui_page_main.pager, page * UI_SCREEN_WIDTH, LV_ANIM_OFF);
     lv_refr_now(lv_display_get_default());
 }
 
@@ -252,12 +245,8 @@ bool make_pictures()
 // In a process of its own, in the working folder with the case's picture.
 int run_case(const Case & c, FILE * out)
 {
-    lv_init();
-    lv_tick_set_cb(tick_ms);
-    lv_display_t * disp = lv_display_create(kWidth, kHeight);
-    std::vector<uint8_t> frame((size_t)kWidth * kHeight * 4);
-    lv_display_set_buffers(disp, frame.data(), nullptr, (uint32_t)frame.size(), LV_DISPLAY_RENDER_MODE_DIRECT);
-    lv_display_set_flush_cb(disp, flush);
+    const MemoryDisplay display(tick_ms);
+    lv_display_t * disp = display.get();
     ui_user_init();
     lv_refr_now(disp);
 

@@ -30,24 +30,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int32_t kWidth = 640;
-constexpr int32_t kHeight = 480;
 constexpr int kSizes[] = {0, 20, 100, 400};
 constexpr int kSceneChanges = 10;  // label changes, each with its frame, of one bare scene
 constexpr int kRepeats = 20;       // operations per section
 constexpr int kWarmup = 3;
 constexpr int kRowsPerSection = 20;
-
-uint32_t tick_ms()
-{
-    static const Clock::time_point start = Clock::now();
-    return (uint32_t)std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-}
-
-void flush(lv_display_t * disp, const lv_area_t *, uint8_t *)
-{
-    lv_display_flush_ready(disp);
-}
 
 // Runs `op` `ops` times as one section: its time per operation goes to
 // `out`, and under callgrind its instructions to a dump of its own named
@@ -164,12 +151,8 @@ int main()
     }
     FILE * out = env.out();
 
-    lv_init();
-    lv_tick_set_cb(tick_ms);
-    lv_display_t * disp = lv_display_create(kWidth, kHeight);
-    std::vector<uint8_t> frame((size_t)kWidth * kHeight * 4);
-    lv_display_set_buffers(disp, frame.data(), nullptr, (uint32_t)frame.size(), LV_DISPLAY_RENDER_MODE_DIRECT);
-    lv_display_set_flush_cb(disp, flush);
+    const MemoryDisplay display;
+    lv_display_t * disp = display.get();
 
     std::fprintf(out, "time per operation (under callgrind: see callgrind_sections.sh for instructions)\n");
     bare_scene(out, disp);
@@ -178,6 +161,5 @@ int main()
     list_page(out, disp);
     builds(out, disp);
 
-    lv_deinit();
     return 0;
 }

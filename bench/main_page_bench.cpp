@@ -38,8 +38,6 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr int32_t kWidth = 640;
-constexpr int32_t kHeight = 480;
 constexpr int kFrames = 200;
 constexpr int kWarmup = 10;
 constexpr int kUncachedFrames = 20;
@@ -52,12 +50,6 @@ constexpr int kTaps = 20;
 constexpr uint32_t kArtDelayMs = 1000;  // the art is read this long after a title change
 constexpr lv_point_t kPage1Tap{100, 240};
 constexpr int kMaxLoopMs = 5000;
-
-uint32_t tick_ms()
-{
-    static const Clock::time_point start = Clock::now();
-    return (uint32_t)std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-}
 
 // The tap being measured: from the release to the first frame drawn after
 // the control overlay changed.
@@ -141,12 +133,8 @@ int main()
     }
     FILE * out = env.out();
 
-    lv_init();
-    lv_tick_set_cb(tick_ms);
-    lv_display_t * disp = lv_display_create(kWidth, kHeight);
-    std::vector<uint8_t> frame((size_t)kWidth * kHeight * 4);
-    lv_display_set_buffers(disp, frame.data(), nullptr, (uint32_t)frame.size(), LV_DISPLAY_RENDER_MODE_DIRECT);
-    lv_display_set_flush_cb(disp, flush);
+    const MemoryDisplay display(bench_tick_ms, flush);
+    lv_display_t * disp = display.get();
     const Clock::time_point build_start = Clock::now();
     ui_user_init();
     const double build_ms = std::chrono::duration<double, std::milli>(Clock::now() - build_start).count();
@@ -251,6 +239,5 @@ int main()
     std::fprintf(out, "machine: %u hardware threads, load average %s\n", std::thread::hardware_concurrency(),
                  load.c_str());
 
-    lv_deinit();
     return 0;
 }

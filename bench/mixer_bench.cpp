@@ -23,21 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr int32_t kWidth = 640;
-constexpr int32_t kHeight = 480;
 // A drag of about three seconds reports a value every few frames.
 constexpr int kValues = 12;
-
-uint32_t tick_ms()
-{
-    static const Clock::time_point start = Clock::now();
-    return (uint32_t)std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-}
-
-void flush(lv_display_t * disp, const lv_area_t *, uint8_t *)
-{
-    lv_display_flush_ready(disp);
-}
 
 // Milliseconds the GUI thread was held by each of kValues values.
 std::vector<double> drag(int first)
@@ -77,12 +64,7 @@ int main()
     fs::permissions(hung_bin / "amixer", fs::perms::owner_all);
     const std::string path = getenv("PATH") != nullptr ? getenv("PATH") : "/usr/bin:/bin";
 
-    lv_init();
-    lv_tick_set_cb(tick_ms);
-    lv_display_t * disp = lv_display_create(kWidth, kHeight);
-    std::vector<uint8_t> frame((size_t)kWidth * kHeight * 4);
-    lv_display_set_buffers(disp, frame.data(), nullptr, (uint32_t)frame.size(), LV_DISPLAY_RENDER_MODE_DIRECT);
-    lv_display_set_flush_cb(disp, flush);
+    const MemoryDisplay display;
     ui_user_init();
     lv_timer_handler();
 
@@ -94,6 +76,5 @@ int main()
     std::fprintf(out, "GUI thread held per arc value (volume_set_event_cb)\n");
     report(out, "answering", answering);
     report(out, "hung", hung);
-    lv_deinit();
     return 0;
 }

@@ -37,8 +37,6 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr int32_t kWidth = 640;
-constexpr int32_t kHeight = 480;
 // A call of the timer handler that takes longer than this holds the thread.
 constexpr double kHoldMs = 20;
 constexpr int kTapMs = 100;
@@ -66,17 +64,6 @@ struct Holds {
 lv_point_t pointer_at;
 bool pointer_down;
 Holds * counting;
-
-uint32_t tick_ms()
-{
-    static const Clock::time_point start = Clock::now();
-    return (uint32_t)std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-}
-
-void flush(lv_display_t * disp, const lv_area_t *, uint8_t *)
-{
-    lv_display_flush_ready(disp);
-}
 
 void pointer_read(lv_indev_t *, lv_indev_data_t * data)
 {
@@ -233,12 +220,7 @@ int main()
     const fs::path & dir = env.dir();
     const Sandbox sandbox = make_sandbox(dir);
 
-    lv_init();
-    lv_tick_set_cb(tick_ms);
-    lv_display_t * disp = lv_display_create(kWidth, kHeight);
-    std::vector<uint8_t> frame((size_t)kWidth * kHeight * 4);
-    lv_display_set_buffers(disp, frame.data(), nullptr, (uint32_t)frame.size(), LV_DISPLAY_RENDER_MODE_DIRECT);
-    lv_display_set_flush_cb(disp, flush);
+    const MemoryDisplay display;
     lv_indev_t * pointer = lv_indev_create();
     lv_indev_set_type(pointer, LV_INDEV_TYPE_POINTER);
     lv_indev_set_read_cb(pointer, pointer_read);
@@ -253,6 +235,5 @@ int main()
                      hung[i].holds.sum, hung[i].holds.longest, answering[i].holds.sum, answering[i].holds.longest);
     }
 
-    lv_deinit();
     return 0;
 }
