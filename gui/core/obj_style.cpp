@@ -6,6 +6,7 @@
 #include "gui/core/obj.hpp"
 #include "gui/core/style_internal.hpp"
 #include "gui/display/display.hpp"
+#include "gui/misc/style.hpp"
 
 namespace {
 
@@ -40,7 +41,7 @@ inline bool find_in_styles(const lv_obj_t * obj, lv_part_t part, lv_style_prop_t
     uint16_t obj_state = obj->state;
     int32_t best_state = -1;
     for (const auto & e : obj->styles) {
-        if (lv_obj_style_get_selector_part(e.selector) != part) continue;
+        if (lv_obj_style_get_selector_part(e.selector) != part || !gui::style::may_hold(e.style, prop)) continue;
         if (e.is_trans) {
             // Running transitions come first and hold the value shown, whatever the state.
             if (!skip_transitions && lv_style_get_prop(e.style, prop, &out) == LV_STYLE_RES_FOUND) return true;

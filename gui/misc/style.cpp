@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "lvgl.h"
+#include "gui/misc/style.hpp"
 
 namespace {
 
@@ -17,12 +18,7 @@ PropValue * props_of(const lv_style_t * style)
 
 constexpr uint8_t kConstStyle = 0xFF;
 
-// has_group: one bit per set of properties (the id modulo 32) that the style
-// may hold, so that most lookups of a property it lacks end without a search.
-uint32_t group_bit(lv_style_prop_t prop)
-{
-    return 1U << (prop % 32U);
-}
+using gui::style::group_bit;
 
 }  // namespace
 
@@ -95,7 +91,7 @@ void lv_style_set_prop(lv_style_t * style, lv_style_prop_t prop, lv_style_value_
 
 lv_style_res_t lv_style_get_prop(const lv_style_t * style, lv_style_prop_t prop, lv_style_value_t * value)
 {
-    if (style->prop_cnt == kConstStyle || (style->has_group & group_bit(prop)) == 0) return LV_STYLE_RES_NOT_FOUND;
+    if (style->prop_cnt == kConstStyle || !gui::style::may_hold(style, prop)) return LV_STYLE_RES_NOT_FOUND;
     const PropValue * p = props_of(style);
     for (uint8_t i = 0; i < style->prop_cnt; i++) {
         if (p[i].prop == prop) {
